@@ -1,0 +1,14 @@
+// The calculated motor rating (Text6) of the current screen.
+#pragma once
+
+#include "engine/session.h"
+
+namespace engine {
+
+void CalcMotorRatingUS(Session& s);
+void CalcMotorRatingMetric(Session& s);
+// Runs the Metric/UK form when Option1 or Option2 of the screen is selected.
+void CalcMotorRatingForUnits(Session& s);
+void RecalcMotorRatingWithDensity(Session& s);
+
+} // namespace engine
