@@ -1,0 +1,83 @@
+#include "entry/entry.h"
+#include "screens/comparison_form.h"
+
+namespace entry {
+
+namespace {
+
+const std::string kLf2 = "\n\n";
+
+} // namespace
+
+bool MetricOrUkSelected(engine::Session& s)
+{
+    const screens::ComparisonForm* f = s.screen();
+    return f != nullptr && (f->Option1.value || f->Option2.value);
+}
+
+void ShowStatusText(engine::Session& s)
+{
+    if (screens::ComparisonForm* f = s.screen()) {
+        f->lblText1.foreColor = forms::kBlue;
+        f->lblText1.caption = s.state.program.StatusText;
+    }
+}
+
+void ShowValueList(engine::Session& s)
+{
+    if (screens::ComparisonForm* f = s.screen()) {
+        f->List1.clear();
+        f->Picture6.rect.height = 2700;
+        f->List1.visible = true;
+        f->Picture6.visible = true;
+    }
+}
+
+void ClearValueList(engine::Session& s)
+{
+    if (screens::ComparisonForm* f = s.screen()) {
+        f->List1.clear();
+    }
+}
+
+void ClearSavingsAndCloseLists(engine::Session& s)
+{
+    screens::ComparisonForm* f = s.screen();
+    if (f == nullptr) {
+        return;
+    }
+    f->Text[23].text.clear();
+    f->Text[24].text.clear();
+    // The label keeps what it shows until the next ShowStatusText.
+    s.state.program.StatusText = s.msg.MsgHintIdle;
+    f->List1.visible = false;
+    f->List1.clear();
+    f->List2.visible = false;
+    f->List2.clear();
+    f->Picture6.visible = false;
+}
+
+void EnsureUnitsChosen(engine::Session& s)
+{
+    const screens::ComparisonForm* f = s.screen();
+    if (f == nullptr) {
+        return;
+    }
+    engine::ProgramState& p = s.state.program;
+    if (f->Option1.value || f->Option2.value || f->Option3.value) {
+        p.UnitsChosen = 1;
+        return;
+    }
+    std::string first;
+    if (p.UnitsWarningRepeat == 1) {
+        first = s.msg.MsgNoUnitsText1Alt;
+        p.UnitsWarningRepeat = 0;
+    } else {
+        first = s.msg.MsgNoUnitsText1;
+        p.UnitsWarningRepeat = 1;
+    }
+    s.dialogs.messageBox(first + kLf2 + s.msg.MsgNoUnitsText2 + kLf2 + s.msg.MsgNoUnitsText3,
+                         s.msg.MsgNoUnitsTitle, forms::BoxStyle::Exclamation);
+}
+
+} // namespace entry
