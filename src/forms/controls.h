@@ -75,7 +75,17 @@ struct ListBox {
 };
 
 // Which drawing a picture control shows; the desktop layer paints it.
-enum class Artwork { None, AcDrive, Motor, FanSystem, PumpSystem, ProfileGraph, Money, Clock, Logo };
+enum class Artwork {
+    None,
+    AcDrive,
+    Motor,
+    FanSystem,
+    PumpSystem,
+    ProfileGraph,
+    Money,
+    Clock,
+    Logo
+};
 
 struct PictureButton {
     Artwork picture = Artwork::None;

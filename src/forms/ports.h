@@ -61,8 +61,7 @@ class Dialogs {
     // Returns the typed text, or the empty text when the user cancels.
     // The position is the box's top-left corner in twips from the screen's.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText, int leftTwips,
-                                 int topTwips) = 0;
+                                 const std::string& defaultText, int leftTwips, int topTwips) = 0;
     // Shows the dialog modally; returns when it is no longer open.
     virtual void showOneValueDialog(OneValueDialog& dialog) = 0;
 };

@@ -27,7 +27,7 @@ struct ComparisonForm {
     forms::ListBox List1;  // place relative to Picture6
     forms::ListBox List2;
 
-    forms::Frame Frame1;                // data table
+    forms::Frame Frame1;                 // data table
     std::array<forms::TextBox, 25> Text; // Text[2] to Text[24]; place relative to Frame1
     std::array<forms::Label, 26> Label;  // Label[2] to Label[25]; Label[5] outside Frame1
     forms::Line profileRule;             // under "PROFILE", in Frame1

@@ -16,7 +16,7 @@ ComparisonScreen::~ComparisonScreen()
 forms::WindowId ComparisonScreen::windowId() const
 {
     return form_.kind == engine::SystemKind::Fan ? forms::WindowId::FanPrg
-                                                  : forms::WindowId::PumpPrg;
+                                                 : forms::WindowId::PumpPrg;
 }
 
 void ComparisonScreen::makeCurrent()

@@ -39,8 +39,8 @@ void ScriptedDialogs::expectOneValue(std::function<void(forms::OneValueDialog&)>
 bool ScriptedDialogs::nextIs(BoxKind kind, const ShownBox& box)
 {
     if (script_.empty() || script_.front().kind != kind) {
-        ADD_FAILURE() << "unexpected " << KindName(kind) << " titled \"" << box.title
-                      << "\": \"" << box.text << "\"";
+        ADD_FAILURE() << "unexpected " << KindName(kind) << " titled \"" << box.title << "\": \""
+                      << box.text << "\"";
         return false;
     }
     return true;
@@ -60,10 +60,9 @@ forms::Answer ScriptedDialogs::messageBox(const std::string& text, const std::st
 }
 
 std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& defaultText, int leftTwips,
-                                      int topTwips)
+                                      const std::string& defaultText, int leftTwips, int topTwips)
 {
-    ShownBox box{BoxKind::Input, prompt, title, forms::BoxStyle::PlainOk,
+    ShownBox box{BoxKind::Input, prompt,    title,   forms::BoxStyle::PlainOk,
                  defaultText,    leftTwips, topTwips};
     shown.push_back(box);
     if (!nextIs(BoxKind::Input, box)) {
@@ -76,8 +75,13 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
 
 void ScriptedDialogs::showOneValueDialog(forms::OneValueDialog& dialog)
 {
-    ShownBox box{BoxKind::OneValue, dialog.label1().caption, dialog.window().caption,
-                 forms::BoxStyle::PlainOk, {}, 0, 0};
+    ShownBox box{BoxKind::OneValue,
+                 dialog.label1().caption,
+                 dialog.window().caption,
+                 forms::BoxStyle::PlainOk,
+                 {},
+                 0,
+                 0};
     shown.push_back(box);
     if (!nextIs(BoxKind::OneValue, box)) {
         dialog.closeBox();
