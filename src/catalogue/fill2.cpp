@@ -10,11 +10,14 @@ void FillMessageCatalogue2(MessageCatalogue& c)
     c.MsgRatingChoiceText2KW = " kW is less than the Selected motor rating of ";
     c.MsgRatingChoiceText3 = "Do you want to use Calculated motor rating?";
     c.MsgRatingChoiceText4 = "[Y] for Calculated motor rating, [N] for Selected motor rating.";
-    c.MsgNoUnitsText1 = "No measurement units have been selected for this program. The choices are US, Metric or UK units.";
-    c.MsgNoUnitsText2 = "You can select one of these units by clicking on the appropriate option buttons located at the bottom-left of the screen.";
+    c.MsgNoUnitsText1 = "No measurement units have been selected for this program. The choices are "
+                        "US, Metric or UK units.";
+    c.MsgNoUnitsText2 = "You can select one of these units by clicking on the appropriate option "
+                        "buttons located at the bottom-left of the screen.";
     c.MsgNoUnitsText3 = "You should not change units after data has been entered.";
     c.MsgNoUnitsTitle = "Metric, UK or English Measurement Unit Selection";
-    c.MsgNoUnitsText1Alt = "Please select the desired measurement unit before clicking on a picture or field window.";
+    c.MsgNoUnitsText1Alt =
+        "Please select the desired measurement unit before clicking on a picture or field window.";
     c.MsgFlow2Duplicate = "Duplicate entry in flow2. Change value to different flow percentage.";
     c.MsgFlow3Duplicate = "Duplicate entry in flow3. Change value to different flow percentage.";
     c.MsgFlow4Duplicate = "Duplicate entry in flow4. Change value to different flow percentage.";
@@ -23,19 +26,39 @@ void FillMessageCatalogue2(MessageCatalogue& c)
     c.MsgFlow3EntryErrorTitle = "Flow3 Entry Error";
     c.MsgFlow4EntryErrorTitle = "Flow4 Entry Error";
     c.MsgFlow5EntryErrorTitle = "Flow5 Entry Error";
-    c.MsgStaticHeadHelpFan = "The static head for fans is determined by the minimum percentage of pressure that must be developed under all operating conditions. A fan exhausting into an open space required no static head. However, in an office building, a positive pressure may have to exist, even at low flow rates. Exit this dialog box and enter a percentage value based on the maximum pressure developed by the fan.";
-    c.MsgStaticHeadHelpPump = "The static head for pumps is determined by the minimum percentage of pressure that must be developed under all operating conditions. A pump pushing fluids along a horizontal plane requires only sufficent pressure to overcome the losses due to friction along the pipe surface. However, if fluid must be pumped uphill, then a pressure equal to the height that the fluid must be raised to must be maintained. Exit this dialog box and enter a percentage value based on the maximum pressure developed by the pump.";
+    c.MsgStaticHeadHelpFan =
+        "The static head for fans is determined by the minimum percentage of pressure that must be "
+        "developed under all operating conditions. A fan exhausting into an open space required no "
+        "static head. However, in an office building, a positive pressure may have to exist, even "
+        "at low flow rates. Exit this dialog box and enter a percentage value based on the maximum "
+        "pressure developed by the fan.";
+    c.MsgStaticHeadHelpPump =
+        "The static head for pumps is determined by the minimum percentage of pressure that must "
+        "be developed under all operating conditions. A pump pushing fluids along a horizontal "
+        "plane requires only sufficent pressure to overcome the losses due to friction along the "
+        "pipe surface. However, if fluid must be pumped uphill, then a pressure equal to the "
+        "height that the fluid must be raised to must be maintained. Exit this dialog box and "
+        "enter a percentage value based on the maximum pressure developed by the pump.";
     c.MsgRatingGuideTitle = "Estimating the motor rating";
-    c.MsgPaybackVsOutletDamper = "The estimated payback comparing Outlet Damper with AC Drives is: ";
+    c.MsgPaybackVsOutletDamper =
+        "The estimated payback comparing Outlet Damper with AC Drives is: ";
     c.MsgPaybackVsInletVane = "The estimated payback comparing Inlet Vane with AC Drives is: ";
-    c.MsgPaybackVsThrottlingValve = "The estimated payback comparing Throttling Valve with AC Drives is: ";
-    c.MsgPaybackVsEddyCurrentClutch = "The estimated payback comparing Eddy Current Clutch with AC Drives is: ";
+    c.MsgPaybackVsThrottlingValve =
+        "The estimated payback comparing Throttling Valve with AC Drives is: ";
+    c.MsgPaybackVsEddyCurrentClutch =
+        "The estimated payback comparing Eddy Current Clutch with AC Drives is: ";
     c.MsgReportExitCaption = "Exit";
     c.MsgReportSaveCaption = "Save File";
-    c.MsgReportNoteFan = "The contents of this form can be saved to a directory as a file called FANDATA.TXT. This ASCII file can be recovered by using many types of word processor programs.";
-    c.MsgReportNotePump = "The contents of this form can be saved to a directory as a file called PUMPDATA.TXT. This ASCII file can be recovered by using many types of word processor programs.";
-    c.MsgReportHeadingFan = "OPERATING COST COMPARISON FOR CONSTANT SPEED FAN vs VARIABLE SPEED FAN";
-    c.MsgReportHeadingPump = "OPERATING COST COMPARISON FOR CONSTANT SPEED PUMP vs VARIABLE SPEED PUMP";
+    c.MsgReportNoteFan =
+        "The contents of this form can be saved to a directory as a file called FANDATA.TXT. This "
+        "ASCII file can be recovered by using many types of word processor programs.";
+    c.MsgReportNotePump =
+        "The contents of this form can be saved to a directory as a file called PUMPDATA.TXT. This "
+        "ASCII file can be recovered by using many types of word processor programs.";
+    c.MsgReportHeadingFan =
+        "OPERATING COST COMPARISON FOR CONSTANT SPEED FAN vs VARIABLE SPEED FAN";
+    c.MsgReportHeadingPump =
+        "OPERATING COST COMPARISON FOR CONSTANT SPEED PUMP vs VARIABLE SPEED PUMP";
     c.MsgReportUnitsUS = "US";
     c.MsgReportUnitsMetricUK = "Metric and UK Units";
     c.MsgMethodOutletDamper = "OUTLET DAMPER";
@@ -88,12 +111,14 @@ void FillMessageCatalogue2(MessageCatalogue& c)
     c.MsgAlreadySavedTitle = "Save File to Directory Request";
     c.MsgAlreadySavedText1 = "This data has already been saved to the directory ";
     c.MsgAlreadySavedText2 = "where the Energy Comparison Program resides.";
-    c.MsgAlreadySavedText3Fan = "You can return to the Fan Data Entry Screen and adjust any values.";
+    c.MsgAlreadySavedText3Fan =
+        "You can return to the Fan Data Entry Screen and adjust any values.";
     c.MsgSaveConfirmTitleFan = "SAVE DATA in FANDATA.TXT?";
     c.MsgSaveConfirmText1Fan = "You can save a copy of the data or continue.";
     c.MsgSaveConfirmText2 = "Click on [Yes] to save the data. ";
     c.MsgSaveConfirmText3 = "Click on [No] to cancel saving this data. ";
-    c.MsgSaveConfirmText4Fan = "You should be able to recover FANDATA.TXT with most word processors.";
+    c.MsgSaveConfirmText4Fan =
+        "You should be able to recover FANDATA.TXT with most word processors.";
     c.MsgFileSavedTitleFan = "VIEWING & PRINTING ";
     c.MsgFileSavedText1Fan = "You can view or print ";
     c.MsgFileSavedText2Fan = " by running NOTEPAD.EXE from your Windows ";
@@ -104,10 +129,12 @@ void FillMessageCatalogue2(MessageCatalogue& c)
     c.MsgNotSavedText2Fan = "You can save a copy by clicking on the save file button.";
     c.MsgNotSavedText3Fan = "If you exit the program without saving, all data ";
     c.MsgNotSavedText4Fan = "will be lost.";
-    c.MsgAlreadySavedText3Pump = "You can return to the Pump Data Entry Screen and adjust any values.";
+    c.MsgAlreadySavedText3Pump =
+        "You can return to the Pump Data Entry Screen and adjust any values.";
     c.MsgSaveConfirmTitlePump = "SAVE DATA in PUMPDATA.TXT?";
     c.MsgSaveConfirmText1Pump = "You can save a copy of the data or continue.";
-    c.MsgSaveConfirmText4Pump = "You should be able to recover PUMPDATA.TXT with most word processors.";
+    c.MsgSaveConfirmText4Pump =
+        "You should be able to recover PUMPDATA.TXT with most word processors.";
     c.MsgReportSavedCaption = "File Saved as ";
     c.MsgFileSavedTitlePump = "VIEWING & PRINTING ";
     c.MsgFileSavedText1Pump = "You can view or print ";
@@ -121,10 +148,17 @@ void FillMessageCatalogue2(MessageCatalogue& c)
     c.MsgNotSavedText4Pump = "will be lost.";
     c.MsgFileNameText1 = "Enter the name of the file where you want the data saved.";
     c.MsgFileNameText2 = "Do not enter any suffixes or directory paths.";
-    c.MsgFileNameText3 = "The file will be stored in the directory where the Energy Comparison Program resides.";
+    c.MsgFileNameText3 =
+        "The file will be stored in the directory where the Energy Comparison Program resides.";
     c.MsgFileNameTitle = "Filename Selection";
     c.MsgStartCaption = "Saving Energy with Tarrowin Electric Motors and Drives";
-    c.MsgDisclaimerText = "This program is offered as an aid to understanding the benefits and characteristics of AC drives. The use of any information or results of this program are the sole responsibility of the user. This program is offered free of charge and is not intended for resale. This program may be copied freely and distributed under the conditions that no unauthorized changes occur. By continuing, the user accepts these terms and conditions and accepts that there are no warranties or guarantees for the results of any program.";
+    c.MsgDisclaimerText =
+        "This program is offered as an aid to understanding the benefits and characteristics of AC "
+        "drives. The use of any information or results of this program are the sole responsibility "
+        "of the user. This program is offered free of charge and is not intended for resale. This "
+        "program may be copied freely and distributed under the conditions that no unauthorized "
+        "changes occur. By continuing, the user accepts these terms and conditions and accepts "
+        "that there are no warranties or guarantees for the results of any program.";
     c.MsgAboutCaption = "ENERGY COMPARISON PROGRAM";
 }
 
@@ -136,4 +170,4 @@ MessageCatalogue MakeMessageCatalogue()
     return c;
 }
 
-}  // namespace catalogue
+} // namespace catalogue

@@ -407,4 +407,4 @@ void FillMessageCatalogue2(MessageCatalogue& catalogue);
 // Both fills, in their order.
 MessageCatalogue MakeMessageCatalogue();
 
-}  // namespace catalogue
+} // namespace catalogue
