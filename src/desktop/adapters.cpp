@@ -1,0 +1,392 @@
+#include "desktop/adapters.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "desktop/geometry.h"
+#include "desktop/picture_widget.h"
+#include "desktop/routed_line_edit.h"
+
+namespace desktop {
+
+namespace {
+
+// Calls a handler for left clicks (press and release inside the widget),
+// which widgets such as QLineEdit do not signal. The handler runs after the
+// widget's own handling of the release, as a toolkit click event does.
+class ClickWatcher : public QObject {
+  public:
+    ClickWatcher(QWidget* widget, Handler handler) : QObject(widget), handler_(std::move(handler))
+    {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool click = pressed_ && mouse->button() == Qt::LeftButton &&
+                               widget->rect().contains(mouse->position().toPoint());
+            pressed_ = false;
+            if (click && widget->isEnabled()) {
+                QTimer::singleShot(0, this, [this] { handler_(); });
+            }
+        }
+        return false;
+    }
+
+  private:
+    Handler handler_;
+    bool pressed_ = false;
+};
+
+// Calls a handler for Enter, so a list item can be picked from the keyboard.
+class EnterKeyWatcher : public QObject {
+  public:
+    EnterKeyWatcher(QWidget* widget, Handler handler)
+        : QObject(widget), handler_(std::move(handler))
+    {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                handler_();
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    Handler handler_;
+};
+
+void Place(QWidget* widget, const forms::Rect& rect, bool visible)
+{
+    const QRect pixels = ToPixels(rect);
+    if (widget->geometry() != pixels) {
+        widget->setGeometry(pixels);
+    }
+    if (widget->isVisibleTo(widget->parentWidget()) != visible) {
+        widget->setVisible(visible);
+    }
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, forms::Color colour)
+{
+    const QColor wanted = ToQColor(colour);
+    if (widget->palette().color(role) != wanted) {
+        QPalette palette = widget->palette();
+        palette.setColor(role, wanted);
+        widget->setPalette(palette);
+    }
+}
+
+void SetEnabled(QWidget* widget, bool enabled)
+{
+    if (widget->isEnabled() != enabled) {
+        widget->setEnabled(enabled);
+    }
+}
+
+} // namespace
+
+TextBoxAdapter::TextBoxAdapter(const forms::TextBox& model, QWidget* parent)
+    : model_(model), edit_(new LimitedLineEdit(parent))
+{
+    refresh();
+}
+
+void TextBoxAdapter::refresh()
+{
+    const QString text = ToQString(model_.text);
+    if (edit_->text() != text) {
+        edit_->setText(text);
+        edit_->setCursorPosition(0);
+    }
+    edit_->setTypedLimit(model_.maxTypedLength);
+    const Qt::Alignment align = ToQtAlignment(model_.align);
+    if (edit_->alignment() != align) {
+        edit_->setAlignment(align);
+    }
+    SetEnabled(edit_, model_.enabled);
+    Place(edit_, model_.rect, model_.visible);
+}
+
+void TextBoxAdapter::onEdited(std::function<void(const std::string&)> handler)
+{
+    QObject::connect(
+        edit_, &QLineEdit::textEdited, edit_,
+        [handler = std::move(handler)](const QString& text) { handler(ToStdString(text)); });
+}
+
+void TextBoxAdapter::onClicked(Handler handler)
+{
+    new ClickWatcher(edit_, std::move(handler));
+}
+
+LabelAdapter::LabelAdapter(const forms::Label& model, QWidget* parent)
+    : model_(model), label_(new QLabel(parent))
+{
+    label_->setTextFormat(Qt::PlainText);
+    refresh();
+}
+
+void LabelAdapter::refresh()
+{
+    const QString caption = ToQString(model_.caption);
+    if (label_->text() != caption) {
+        label_->setText(caption);
+    }
+    QFont font = label_->font();
+    if (font.bold() != model_.bold || font.underline() != model_.underline) {
+        font.setBold(model_.bold);
+        font.setUnderline(model_.underline);
+        label_->setFont(font);
+    }
+    if (label_->wordWrap() != model_.wordWrap) {
+        label_->setWordWrap(model_.wordWrap);
+    }
+    const Qt::Alignment align = (ToQtAlignment(model_.align) & Qt::AlignHorizontal_Mask) |
+                                (model_.wordWrap ? Qt::AlignTop : Qt::AlignVCenter);
+    if (label_->alignment() != align) {
+        label_->setAlignment(align);
+    }
+    SetColour(label_, QPalette::WindowText, model_.foreColor);
+    Place(label_, model_.rect, model_.visible);
+}
+
+ListBoxAdapter::ListBoxAdapter(const forms::ListBox& model, QWidget* parent)
+    : model_(model), list_(new QListWidget(parent))
+{
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    refresh();
+}
+
+void ListBoxAdapter::refresh()
+{
+    if (shownItems_ != model_.items) {
+        const QSignalBlocker block(list_);
+        list_->clear();
+        for (const std::string& item : model_.items) {
+            list_->addItem(ToQString(item));
+        }
+        shownItems_ = model_.items;
+    }
+    const int selected = model_.selected < list_->count() ? model_.selected : -1;
+    if (list_->currentRow() != selected || (selected >= 0) != !list_->selectedItems().isEmpty()) {
+        const QSignalBlocker block(list_);
+        list_->clearSelection();
+        list_->setCurrentRow(selected);
+        if (selected < 0) {
+            list_->clearSelection();
+        }
+    }
+    SetColour(list_, QPalette::Base, model_.backColor);
+    SetColour(list_, QPalette::Text, model_.foreColor);
+    Place(list_, model_.rect, model_.visible);
+}
+
+void ListBoxAdapter::onPicked(std::function<void(int)> handler)
+{
+    QObject::connect(list_, &QListWidget::clicked, list_, [handler](const QModelIndex& index) {
+        if (index.isValid()) {
+            handler(index.row());
+        }
+    });
+    new EnterKeyWatcher(list_, [this, handler] {
+        if (list_->currentRow() >= 0) {
+            handler(list_->currentRow());
+        }
+    });
+}
+
+PictureAdapter::PictureAdapter(const forms::PictureButton& model, QWidget* parent)
+    : model_(model), picture_(new PictureWidget(parent))
+{
+    refresh();
+}
+
+void PictureAdapter::refresh()
+{
+    picture_->setArtwork(model_.picture);
+    picture_->setHandCursor(model_.handCursor);
+    SetEnabled(picture_, model_.enabled);
+    Place(picture_, model_.rect, model_.visible);
+}
+
+void PictureAdapter::onClicked(Handler handler)
+{
+    QObject::connect(picture_, &PictureWidget::clicked, picture_, std::move(handler));
+}
+
+OptionAdapter::OptionAdapter(const forms::OptionButton& model, QWidget* parent)
+    : model_(model), button_(new QRadioButton(parent))
+{
+    // The window logic decides which option is selected.
+    button_->setAutoExclusive(false);
+    refresh();
+}
+
+void OptionAdapter::refresh()
+{
+    const QString caption = ToQString(model_.caption);
+    if (button_->text() != caption) {
+        button_->setText(caption);
+    }
+    if (button_->isChecked() != model_.value) {
+        const QSignalBlocker block(button_);
+        button_->setChecked(model_.value);
+    }
+    SetEnabled(button_, model_.enabled);
+    Place(button_, model_.rect, model_.visible);
+}
+
+void OptionAdapter::onClicked(Handler handler)
+{
+    QObject::connect(button_, &QRadioButton::clicked, button_, std::move(handler));
+}
+
+CommandAdapter::CommandAdapter(const forms::CommandButton& model, QWidget* parent)
+    : model_(model), button_(new QPushButton(parent))
+{
+    button_->setAutoDefault(false);
+    refresh();
+}
+
+void CommandAdapter::refresh()
+{
+    const QString caption = ToQString(model_.caption);
+    if (button_->text() != caption) {
+        button_->setText(caption);
+    }
+    SetEnabled(button_, model_.enabled);
+    Place(button_, model_.rect, model_.visible);
+}
+
+void CommandAdapter::onClicked(Handler handler)
+{
+    QObject::connect(button_, &QPushButton::clicked, button_, std::move(handler));
+}
+
+FrameAdapter::FrameAdapter(const forms::Frame& model, QWidget* parent)
+    : model_(model), frame_(new QGroupBox(parent))
+{
+    refresh();
+}
+
+void FrameAdapter::refresh()
+{
+    const QString caption = ToQString(model_.caption);
+    if (frame_->title() != caption) {
+        frame_->setTitle(caption);
+    }
+    Place(frame_, model_.rect, model_.visible);
+}
+
+LineAdapter::LineAdapter(const forms::Line& model, QWidget* parent)
+    : model_(model), line_(new QWidget(parent))
+{
+    line_->setAutoFillBackground(true);
+    refresh();
+}
+
+void LineAdapter::refresh()
+{
+    SetColour(line_, QPalette::Window, model_.color);
+    forms::Rect rect = model_.rect;
+    rect.width = std::max(rect.width, forms::kTwipsPerPixel);
+    rect.height = std::max(rect.height, forms::kTwipsPerPixel);
+    Place(line_, rect, model_.visible);
+}
+
+PanelAdapter::PanelAdapter(const forms::Panel& model, QWidget* parent)
+    : model_(model), panel_(new QWidget(parent))
+{
+    panel_->setAutoFillBackground(true);
+    refresh();
+}
+
+void PanelAdapter::refresh()
+{
+    SetColour(panel_, QPalette::Window, model_.backColor);
+    Place(panel_, model_.rect, model_.visible);
+}
+
+MenuItemAdapter::MenuItemAdapter(const forms::MenuItem& model, QAction* action)
+    : model_(model), action_(action)
+{
+    refresh();
+}
+
+void MenuItemAdapter::refresh()
+{
+    if (action_ == nullptr) {
+        return;
+    }
+    const QString caption = ToQString(model_.caption);
+    if (action_->text() != caption) {
+        action_->setText(caption);
+    }
+    if (action_->isVisible() != model_.visible) {
+        action_->setVisible(model_.visible);
+    }
+    if (action_->isEnabled() != model_.enabled) {
+        action_->setEnabled(model_.enabled);
+    }
+}
+
+void MenuItemAdapter::onTriggered(Handler handler)
+{
+    QObject::connect(action_, &QAction::triggered, action_, std::move(handler));
+}
+
+TimerAdapter::TimerAdapter(const forms::Timer& model, QObject* parent, std::function<bool()> paused)
+    : model_(model), timer_(new QTimer(parent)), paused_(std::move(paused))
+{
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+        if (tick_ && !(paused_ && paused_())) {
+            tick_();
+        }
+    });
+    refresh();
+}
+
+void TimerAdapter::refresh()
+{
+    if (!model_.enabled || model_.intervalMs <= 0) {
+        if (timer_->isActive()) {
+            timer_->stop();
+        }
+        return;
+    }
+    if (!timer_->isActive() || timer_->interval() != model_.intervalMs) {
+        timer_->start(model_.intervalMs);
+    }
+}
+
+void TimerAdapter::onTick(Handler handler)
+{
+    tick_ = std::move(handler);
+}
+
+} // namespace desktop

@@ -1,0 +1,194 @@
+// One adapter per control kind: binds a control model to its widget. The
+// window forwards the widget's events to its logic and then calls refresh(),
+// which makes the widget show the model again.
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/controls.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QWidget;
+
+namespace desktop {
+
+class LimitedLineEdit;
+class PictureWidget;
+
+class Binding {
+  public:
+    virtual ~Binding() = default;
+    virtual void refresh() = 0;
+};
+
+// The bindings of one window, refreshed together.
+class Bindings {
+  public:
+    template <typename T, typename... Args> T& add(Args&&... args)
+    {
+        auto binding = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *binding;
+        items_.push_back(std::move(binding));
+        return added;
+    }
+    void refresh()
+    {
+        for (auto& binding : items_) {
+            binding->refresh();
+        }
+    }
+
+  private:
+    std::vector<std::unique_ptr<Binding>> items_;
+};
+
+using Handler = std::function<void()>;
+
+class TextBoxAdapter : public Binding {
+  public:
+    TextBoxAdapter(const forms::TextBox& model, QWidget* parent);
+    void refresh() override;
+    LimitedLineEdit* widget() const { return edit_; }
+    // The user changed the text: the box's whole new text.
+    void onEdited(std::function<void(const std::string&)> handler);
+    void onClicked(Handler handler);
+
+  private:
+    const forms::TextBox& model_;
+    LimitedLineEdit* edit_;
+};
+
+class LabelAdapter : public Binding {
+  public:
+    LabelAdapter(const forms::Label& model, QWidget* parent);
+    void refresh() override;
+    QLabel* widget() const { return label_; }
+
+  private:
+    const forms::Label& model_;
+    QLabel* label_;
+};
+
+class ListBoxAdapter : public Binding {
+  public:
+    ListBoxAdapter(const forms::ListBox& model, QWidget* parent);
+    void refresh() override;
+    QListWidget* widget() const { return list_; }
+    // A click on an item: its row.
+    void onPicked(std::function<void(int)> handler);
+
+  private:
+    const forms::ListBox& model_;
+    QListWidget* list_;
+    std::vector<std::string> shownItems_;
+};
+
+class PictureAdapter : public Binding {
+  public:
+    PictureAdapter(const forms::PictureButton& model, QWidget* parent);
+    void refresh() override;
+    PictureWidget* widget() const { return picture_; }
+    void onClicked(Handler handler);
+
+  private:
+    const forms::PictureButton& model_;
+    PictureWidget* picture_;
+};
+
+class OptionAdapter : public Binding {
+  public:
+    OptionAdapter(const forms::OptionButton& model, QWidget* parent);
+    void refresh() override;
+    QRadioButton* widget() const { return button_; }
+    void onClicked(Handler handler);
+
+  private:
+    const forms::OptionButton& model_;
+    QRadioButton* button_;
+};
+
+class CommandAdapter : public Binding {
+  public:
+    CommandAdapter(const forms::CommandButton& model, QWidget* parent);
+    void refresh() override;
+    QPushButton* widget() const { return button_; }
+    void onClicked(Handler handler);
+
+  private:
+    const forms::CommandButton& model_;
+    QPushButton* button_;
+};
+
+class FrameAdapter : public Binding {
+  public:
+    FrameAdapter(const forms::Frame& model, QWidget* parent);
+    void refresh() override;
+    QGroupBox* widget() const { return frame_; }
+
+  private:
+    const forms::Frame& model_;
+    QGroupBox* frame_;
+};
+
+class LineAdapter : public Binding {
+  public:
+    LineAdapter(const forms::Line& model, QWidget* parent);
+    void refresh() override;
+    QWidget* widget() const { return line_; }
+
+  private:
+    const forms::Line& model_;
+    QWidget* line_;
+};
+
+class PanelAdapter : public Binding {
+  public:
+    PanelAdapter(const forms::Panel& model, QWidget* parent);
+    void refresh() override;
+    QWidget* widget() const { return panel_; }
+
+  private:
+    const forms::Panel& model_;
+    QWidget* panel_;
+};
+
+class MenuItemAdapter : public Binding {
+  public:
+    // Binds an action that already sits in a menu or menu bar.
+    MenuItemAdapter(const forms::MenuItem& model, QAction* action);
+    void refresh() override;
+    QAction* action() const { return action_; }
+    void onTriggered(Handler handler);
+
+  private:
+    const forms::MenuItem& model_;
+    QPointer<QAction> action_;
+};
+
+// Runs the model's timer. The tick handler is not called while `paused`
+// answers true (a modal box is up), so a tick never runs inside another event.
+class TimerAdapter : public Binding {
+  public:
+    TimerAdapter(const forms::Timer& model, QObject* parent, std::function<bool()> paused);
+    void refresh() override;
+    QTimer* timer() const { return timer_; }
+    void onTick(Handler handler);
+
+  private:
+    const forms::Timer& model_;
+    QTimer* timer_;
+    std::function<bool()> paused_;
+    Handler tick_;
+};
+
+} // namespace desktop

@@ -1,0 +1,271 @@
+#include "desktop/comparison_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "desktop/geometry.h"
+#include "desktop/keys.h"
+#include "desktop/picture_widget.h"
+#include "desktop/routed_line_edit.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint;
+
+QString Numbered(const char* name, int number)
+{
+    return QString::fromLatin1(name) + QString::number(number);
+}
+
+} // namespace
+
+ComparisonWindow::ComparisonWindow(engine::Session& session, engine::SystemKind kind,
+                                   WindowHost& host, QWidget* owner)
+    : QMainWindow(owner, kFixedWindow), host_(host),
+      screen_(std::make_unique<screens::ComparisonScreen>(session, kind)),
+      canvas_(new QWidget(this))
+{
+    setObjectName(kind == engine::SystemKind::Fan ? QStringLiteral("FanPrg")
+                                                  : QStringLiteral("PumpPrg"));
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    canvas_->setAutoFillBackground(true);
+    setCentralWidget(canvas_);
+    buildMenus();
+    buildControls();
+    // The screen sees every key before its controls.
+    new KeyPreview(this, [this](int code) {
+        forward([this, code] { screen_->keyDown(code); });
+        return false;
+    });
+    refresh();
+}
+
+ComparisonWindow::~ComparisonWindow() = default;
+
+template <typename Event> void ComparisonWindow::forward(Event&& event)
+{
+    if (!screen_->isLoaded()) {
+        return;
+    }
+    event();
+    if (screen_->isLoaded()) {
+        refresh();
+    }
+    host_.refreshAll();
+}
+
+void ComparisonWindow::buildMenus()
+{
+    screens::ComparisonForm& f = screen_->form();
+    QMenuBar* bar = menuBar();
+    const auto bind = [this](forms::MenuItem& model, QAction* action, const char* name) {
+        action->setObjectName(QString::fromLatin1(name));
+        return &bindings_.add<MenuItemAdapter>(model, action);
+    };
+    const auto command = [this, bind](forms::MenuItem& model, QAction* action, const char* name,
+                                      void (screens::ComparisonScreen::*click)()) {
+        bind(model, action, name)->onTriggered([this, click] {
+            forward([this, click] { (screen_.get()->*click)(); });
+        });
+    };
+    using S = screens::ComparisonScreen;
+
+    QMenu* functions = bar->addMenu(QString());
+    bind(f.mnufunctions, functions->menuAction(), "mnufunctions");
+    bind(f.mnudemofile, functions->addAction(QString()), "mnudemofile");
+    command(f.mnureset, functions->addAction(QString()), "mnureset", &S::clickMnuReset);
+    command(f.mnucomments, functions->addAction(QString()), "mnucomments", &S::clickMnuComments);
+    command(f.mnuexit, functions->addAction(QString()), "mnuexit", &S::clickMnuExit);
+    command(f.mnucalculate, bar->addAction(QString()), "mnucalculate", &S::clickMnuCalculate);
+    command(f.mnureport, bar->addAction(QString()), "mnureport", &S::clickMnuReport);
+
+    QMenu* back = bar->addMenu(QString());
+    bind(f.mnuback, back->menuAction(), "mnuback");
+    const bool fan = screen_->kind() == engine::SystemKind::Fan;
+    const struct {
+        forms::MenuItem* model;
+        const char* name;
+    } steps[] = {{&f.mnudrveff, "mnudrveff"},
+                 {&f.mnumotor, "mnumotor"},
+                 {&f.mnusystem, fan ? "mnufansys" : "mnupumpsys"},
+                 {&f.mnuprofile, "mnuprofile"},
+                 {&f.mnuophours, "mnuophours"},
+                 {&f.mnucosts, fan ? "mnucosts" : "mnucost"}};
+    int item = 1;
+    for (const auto& step : steps) {
+        bind(*step.model, back->addAction(QString()), step.name)->onTriggered([this, item] {
+            forward([this, item] { screen_->clickMnuBack(item); });
+        });
+        ++item;
+    }
+    command(f.mnuhelp, bar->addAction(QString()), "mnuhelp", &S::clickMnuHelp);
+}
+
+void ComparisonWindow::buildControls()
+{
+    screens::ComparisonForm& f = screen_->form();
+
+    bindings_.add<LabelAdapter>(f.lblText1, canvas_).widget()->setObjectName("lblText1");
+
+    const struct {
+        forms::PictureButton* model;
+        int number;
+    } pictures[] = {{&f.Picture1, 1}, {&f.Picture2, 2}, {&f.Picture3, 3},
+                    {&f.Picture4, 4}, {&f.Picture5, 5}, {&f.Picture8, 8}};
+    for (const auto& picture : pictures) {
+        auto& adapter = bindings_.add<PictureAdapter>(*picture.model, canvas_);
+        adapter.widget()->setObjectName(Numbered("Picture", picture.number));
+        adapter.onClicked(
+            [this, n = picture.number] { forward([this, n] { screen_->clickPicture(n); }); });
+    }
+    bindings_.add<PictureAdapter>(f.Picture7, canvas_).widget()->setObjectName("Picture7");
+
+    auto& frame = bindings_.add<FrameAdapter>(f.Frame1, canvas_);
+    QWidget* table = frame.widget();
+    table->setObjectName(QStringLiteral("Frame1"));
+    for (int n = 2; n <= 24; ++n) {
+        auto& box = bindings_.add<TextBoxAdapter>(f.Text[n], table);
+        box.widget()->setObjectName(Numbered("Text", n));
+        box.onEdited([this, n](const std::string& text) {
+            forward([this, n, &text] { screen_->editText(n, text); });
+        });
+        box.onClicked([this, n] { forward([this, n] { screen_->clickText(n); }); });
+    }
+    for (int n = 2; n <= 25; ++n) {
+        auto& label = bindings_.add<LabelAdapter>(f.Label[n], n == 5 ? canvas_ : table);
+        label.widget()->setObjectName(Numbered("Label", n));
+    }
+    bindings_.add<LineAdapter>(f.profileRule, table).widget()->setObjectName("profileRule");
+    bindings_.add<LineAdapter>(f.savingsRule, table).widget()->setObjectName("savingsRule");
+    bindings_.add<LineAdapter>(f.unitsRule, canvas_).widget()->setObjectName("unitsRule");
+
+    const struct {
+        forms::OptionButton* model;
+        int number;
+        QWidget* parent;
+    } options[] = {{&f.Option1, 1, canvas_},
+                   {&f.Option2, 2, canvas_},
+                   {&f.Option3, 3, canvas_},
+                   {&f.Option4, 4, table},
+                   {&f.Option5, 5, table}};
+    for (const auto& option : options) {
+        auto& adapter = bindings_.add<OptionAdapter>(*option.model, option.parent);
+        adapter.widget()->setObjectName(Numbered("Option", option.number));
+        adapter.onClicked([this, n = option.number] { pickOption(n); });
+    }
+
+    auto& calculate = bindings_.add<CommandAdapter>(f.Command5, canvas_);
+    calculate.widget()->setObjectName(QStringLiteral("Command5"));
+    calculate.onClicked([this] { forward([this] { screen_->clickCommand5(); }); });
+
+    // The value-list panel lies over whatever is beside it.
+    auto& panel = bindings_.add<PanelAdapter>(f.Picture6, canvas_);
+    panel.widget()->setObjectName(QStringLiteral("Picture6"));
+    auto& list1 = bindings_.add<ListBoxAdapter>(f.List1, panel.widget());
+    list1.widget()->setObjectName(QStringLiteral("List1"));
+    list1.onPicked([this](int row) { forward([this, row] { screen_->pickList1(row); }); });
+    auto& list2 = bindings_.add<ListBoxAdapter>(f.List2, panel.widget());
+    list2.widget()->setObjectName(QStringLiteral("List2"));
+    list2.onPicked([this](int row) { forward([this, row] { screen_->pickList2(row); }); });
+
+    const auto paused = [this] { return host_.modalActive(); };
+    auto& timer1 = bindings_.add<TimerAdapter>(f.Timer1, this, paused);
+    timer1.timer()->setObjectName(QStringLiteral("Timer1"));
+    timer1.onTick([this] { forward([this] { screen_->tickTimer1(); }); });
+    auto& timer2 = bindings_.add<TimerAdapter>(f.Timer2, this, paused);
+    timer2.timer()->setObjectName(QStringLiteral("Timer2"));
+    timer2.onTick([this] { forward([this] { screen_->tickTimer2(); }); });
+}
+
+void ComparisonWindow::pickOption(int option)
+{
+    // As a radio group does, the click selects the option (and deselects the
+    // others of its group) before the option's click event runs.
+    screens::ComparisonForm& f = screen_->form();
+    if (option >= 4) {
+        f.Option4.value = option == 4;
+        f.Option5.value = option == 5;
+        refresh();
+        return;
+    }
+    f.Option1.value = option == 1;
+    f.Option2.value = option == 2;
+    f.Option3.value = option == 3;
+    refresh();
+    forward([this, option] { screen_->clickOption(option); });
+}
+
+void ComparisonWindow::load()
+{
+    screen_->load();
+    refresh();
+}
+
+void ComparisonWindow::unload()
+{
+    screen_->unload();
+    bindings_.refresh();
+}
+
+void ComparisonWindow::refresh()
+{
+    const forms::Window& window = screen_->form().window;
+    const QString caption = ToQString(window.caption);
+    if (windowTitle() != caption) {
+        setWindowTitle(caption);
+    }
+    QPalette colours = canvas_->palette();
+    if (colours.color(QPalette::Window) != ToQColor(window.backColor)) {
+        colours.setColor(QPalette::Window, ToQColor(window.backColor));
+        canvas_->setPalette(colours);
+    }
+    FitOuterSize(this, SizeToPixels(window.rect));
+    if (!(window.rect == placed_)) {
+        // Only a new place from the logic moves the window; the user may drag it.
+        placed_ = window.rect;
+        move(TwipsToPixels(window.rect.left), TwipsToPixels(window.rect.top));
+    }
+    bindings_.refresh();
+}
+
+void ComparisonWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    forward([this] { screen_->closeBox(); });
+}
+
+void ComparisonWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FitOuterSize(this, SizeToPixels(screen_->form().window.rect));
+}
+
+void ComparisonWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FitOuterSize(this, SizeToPixels(screen_->form().window.rect));
+}
+
+void RegisterComparisonWindows(WindowHost& host, engine::Session& session)
+{
+    for (const engine::SystemKind kind : {engine::SystemKind::Fan, engine::SystemKind::Pump}) {
+        const forms::WindowId id =
+            kind == engine::SystemKind::Fan ? forms::WindowId::FanPrg : forms::WindowId::PumpPrg;
+        host.registerWindow(id, [&host, &session, kind](QWidget* owner) -> HostedWindow* {
+            return new ComparisonWindow(session, kind, host, owner);
+        });
+    }
+}
+
+} // namespace desktop

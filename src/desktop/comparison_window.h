@@ -1,0 +1,54 @@
+// The fan screen FanPrg and the pump screen PumpPrg on Qt: one window class
+// for both variants, drawing a screens::ComparisonForm and forwarding its
+// events to screens::ComparisonScreen.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "desktop/adapters.h"
+#include "desktop/window_host.h"
+#include "engine/session.h"
+#include "screens/comparison_screen.h"
+
+namespace desktop {
+
+class ComparisonWindow : public QMainWindow, public HostedWindow {
+    Q_OBJECT
+  public:
+    ComparisonWindow(engine::Session& session, engine::SystemKind kind, WindowHost& host,
+                     QWidget* owner);
+    ~ComparisonWindow() override;
+
+    QWidget* widget() override { return this; }
+    void load() override;
+    void unload() override;
+    void refresh() override;
+
+    screens::ComparisonScreen& screen() { return *screen_; }
+    // The surface the controls sit on, below the menu bar.
+    QWidget* canvas() const { return canvas_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildMenus();
+    void buildControls();
+    void pickOption(int option);
+    // Runs one event of the screen's logic, then every window redraws.
+    template <typename Event> void forward(Event&& event);
+
+    WindowHost& host_;
+    std::unique_ptr<screens::ComparisonScreen> screen_;
+    QWidget* canvas_;
+    Bindings bindings_;
+    forms::Rect placed_{-1, -1, -1, -1};
+};
+
+// Registers FanPrg and PumpPrg with the host.
+void RegisterComparisonWindows(WindowHost& host, engine::Session& session);
+
+} // namespace desktop

@@ -1,0 +1,214 @@
+#include "desktop/one_value_window.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "desktop/geometry.h"
+#include "desktop/keys.h"
+#include "desktop/picture_widget.h"
+#include "desktop/routed_line_edit.h"
+
+namespace desktop {
+
+namespace {
+
+// The dialog's designed places, for controls whose model leaves them unset.
+constexpr forms::Rect kWindow{0, 0, 8925, 2370};
+constexpr forms::Rect kLabel1{720, 120, 3615, 375};
+constexpr forms::Rect kText1{4560, 120, 615, 375};
+constexpr forms::Rect kLabel2{120, 600, 5055, 1215};
+constexpr forms::Rect kPicture1{5280, 120, 3255, 2085};
+constexpr forms::Rect kCommand1{7920, 1080, 855, 615};
+
+forms::Rect Or(const forms::Rect& rect, const forms::Rect& fallback)
+{
+    return rect.width > 0 && rect.height > 0 ? rect : fallback;
+}
+
+void Place(QWidget* widget, const forms::Rect& rect, bool visible)
+{
+    widget->setGeometry(ToPixels(rect));
+    widget->setVisible(visible);
+}
+
+} // namespace
+
+OneValueWindow::OneValueWindow(forms::OneValueDialog& dialog, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialog_(dialog), text1_(new CharFilterLineEdit(this)), picture1_(new PictureWidget(this)),
+      command1_(new QPushButton(this)), keys_(new KeyPreview(this, [this](int code) {
+          forward([this, code] { dialog_.keyDown(code); });
+          return !dialog_.isOpen();
+      }))
+{
+    setObjectName(QStringLiteral("InBox"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    auto& label1 = bindings_.add<LabelAdapter>(dialog_.label1(), this);
+    label1.widget()->setObjectName(QStringLiteral("Label1"));
+    auto& label2 = bindings_.add<LabelAdapter>(dialog_.label2(), this);
+    label2.widget()->setObjectName(QStringLiteral("Label2"));
+
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setCharFilter([this](char c) {
+        passSelection();
+        return dialog_.keyPressText1(c);
+    });
+    connect(text1_, &CharFilterLineEdit::userChanged, this, [this] { forward([] {}); });
+    text1_->installEventFilter(this);
+
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setAutoDefault(false);
+    command1_->setFocusPolicy(Qt::TabFocus);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        forward([this] { dialog_.clickCommand1(); });
+        if (dialog_.isOpen() && !text1_->hasFocus()) {
+            text1_->setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+OneValueWindow::~OneValueWindow() = default;
+
+void OneValueWindow::run()
+{
+    running_ = true;
+    dialog_.load();
+    refresh();
+    if (dialog_.isOpen()) {
+        text1_->setFocus(Qt::OtherFocusReason);
+        exec();
+    }
+    running_ = false;
+}
+
+void OneValueWindow::passSelection()
+{
+    const QString text = text1_->text();
+    if (ToQString(dialog_.text1().text) != text) {
+        dialog_.setText1(ToStdString(text));
+    }
+    if (text1_->hasSelectedText()) {
+        dialog_.setSelection(static_cast<int>(text1_->selectionStart()),
+                             static_cast<int>(text1_->selectedText().size()));
+    } else {
+        dialog_.setSelection(static_cast<int>(text1_->cursorPosition()), 0);
+    }
+}
+
+template <typename Event> void OneValueWindow::forward(Event&& event)
+{
+    if (!dialog_.isOpen()) {
+        return;
+    }
+    passSelection();
+    event();
+    if (!dialog_.isOpen()) {
+        if (isVisible()) {
+            done(QDialog::Accepted);
+        }
+        return;
+    }
+    refresh();
+}
+
+void OneValueWindow::refresh()
+{
+    const forms::Window& window = dialog_.window();
+    setWindowTitle(ToQString(window.caption));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(window.backColor));
+    setPalette(colours);
+    const forms::Rect outer = Or(window.rect, kWindow);
+    FitOuterSize(this, SizeToPixels(outer));
+    if (!(outer == placed_)) {
+        // Only a new place from the logic moves the window; the user may drag it.
+        placed_ = outer;
+        if (window.rect.width > 0) {
+            move(TwipsToPixels(outer.left), TwipsToPixels(outer.top));
+        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            move(screen->geometry().center() - rect().center());
+        }
+    }
+
+    bindings_.refresh();
+    const forms::TextBox& box = dialog_.text1();
+    const QString text = ToQString(box.text);
+    if (text1_->text() != text) {
+        text1_->setText(text);
+    }
+    const int start = std::clamp(dialog_.selectionStart(), 0, static_cast<int>(text.size()));
+    const int length =
+        std::clamp(dialog_.selectionLength(), 0, static_cast<int>(text.size()) - start);
+    if (length > 0) {
+        text1_->setSelection(start, length);
+    } else {
+        text1_->setCursorPosition(start);
+    }
+    text1_->setAlignment(ToQtAlignment(box.align));
+    text1_->setEnabled(box.enabled);
+    Place(text1_, Or(box.rect, kText1), box.visible);
+
+    const forms::PictureButton& picture = dialog_.picture1();
+    picture1_->setArtwork(picture.picture == forms::Artwork::None ? forms::Artwork::CurveDiagram
+                                                                  : picture.picture);
+    Place(picture1_, Or(picture.rect, kPicture1), picture.visible);
+
+    const forms::CommandButton& button = dialog_.command1();
+    command1_->setText(ToQString(button.caption.empty() ? std::string("OK") : button.caption));
+    command1_->setEnabled(button.enabled);
+    Place(command1_, Or(button.rect, kCommand1), button.visible);
+
+    for (auto [label, model, fallback] :
+         {std::tuple{findChild<QLabel*>(QStringLiteral("Label1")), &dialog_.label1(), kLabel1},
+          std::tuple{findChild<QLabel*>(QStringLiteral("Label2")), &dialog_.label2(), kLabel2}}) {
+        if (label != nullptr) {
+            Place(label, Or(model->rect, fallback), model->visible);
+        }
+    }
+}
+
+void OneValueWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (running_) {
+        forward([this] { dialog_.closeBox(); });
+    }
+}
+
+void OneValueWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Esc reaches the window logic through the key preview only.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool OneValueWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text1_ && event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            // After the edit has taken the focus, so the preset selection stays.
+            QMetaObject::invokeMethod(
+                this, [this] { forward([this] { dialog_.gotFocusText1(); }); },
+                Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace desktop

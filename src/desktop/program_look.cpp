@@ -1,0 +1,24 @@
+#include "desktop/program_look.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace desktop {
+
+void ApplyProgramLook(QApplication& app)
+{
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(fusion);
+    }
+    QFont font = QApplication::font();
+    // A narrow sans face where one is installed; the screens' captions are
+    // sized for it, and fit the wider fallback too.
+    font.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(8);
+    QApplication::setFont(font);
+    app.setQuitOnLastWindowClosed(false);
+}
+
+} // namespace desktop

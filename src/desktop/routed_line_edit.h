@@ -1,0 +1,73 @@
+// Line edits whose typed and pasted text all goes through one function, so a
+// box can filter what the user enters without touching text set by code.
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+namespace desktop {
+
+class RoutedLineEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit RoutedLineEdit(QWidget* parent = nullptr);
+
+    // Enters text as the user would: replaces the selection, subject to the
+    // box's filter. Typing, pasting, dropping and input methods all end here.
+    void enterText(const QString& text);
+
+  protected:
+    virtual void enterFiltered(const QString& text) = 0;
+    // Keys that enter no text (editing and navigation keys).
+    virtual void otherKey(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+};
+
+// A data-table box: a maximum length limits what is typed or pasted, never
+// what the program writes into the box.
+class LimitedLineEdit : public RoutedLineEdit {
+    Q_OBJECT
+  public:
+    explicit LimitedLineEdit(QWidget* parent = nullptr) : RoutedLineEdit(parent) {}
+
+    void setTypedLimit(int limit) { limit_ = limit; }
+    int typedLimit() const { return limit_; }
+
+  protected:
+    void enterFiltered(const QString& text) override;
+
+  private:
+    int limit_ = 0;
+};
+
+// The one-value dialog's entry box: each character goes to the window logic,
+// which takes or refuses it.
+class CharFilterLineEdit : public RoutedLineEdit {
+    Q_OBJECT
+  public:
+    // True when the box takes the character; codes 8 and 13 stand for
+    // Backspace and Enter.
+    using CharFilter = std::function<bool(char)>;
+
+    explicit CharFilterLineEdit(QWidget* parent = nullptr) : RoutedLineEdit(parent) {}
+    void setCharFilter(CharFilter filter) { filter_ = std::move(filter); }
+
+  signals:
+    // After every key or entry, so the window can pass the text on.
+    void userChanged();
+
+  protected:
+    void enterFiltered(const QString& text) override;
+    void otherKey(QKeyEvent* event) override;
+
+  private:
+    bool accepts(char c) const { return !filter_ || filter_(c); }
+    CharFilter filter_;
+};
+
+} // namespace desktop

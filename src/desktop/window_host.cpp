@@ -1,0 +1,127 @@
+#include "desktop/window_host.h"
+
+#include <QApplication>
+#include <vector>
+
+namespace desktop {
+
+WindowHost::WindowHost() : owner_(std::make_unique<QWidget>()) {}
+
+WindowHost::~WindowHost()
+{
+    closeAll();
+}
+
+void WindowHost::registerWindow(forms::WindowId id, Factory factory)
+{
+    factories_[id] = std::move(factory);
+}
+
+void WindowHost::show(forms::WindowId id)
+{
+    HostedWindow* window = find(id);
+    if (window == nullptr) {
+        const auto factory = factories_.find(id);
+        if (factory == factories_.end() || owner_ == nullptr) {
+            return;
+        }
+        window = factory->second(owner_.get());
+        if (window == nullptr) {
+            return;
+        }
+        open_[id] = window;
+        window->load();
+        if (find(id) != window) {
+            return; // the load closed it again
+        }
+    }
+    window->refresh();
+    QWidget* widget = window->widget();
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+}
+
+void WindowHost::hide(forms::WindowId id)
+{
+    if (HostedWindow* window = find(id)) {
+        window->widget()->hide();
+    }
+}
+
+void WindowHost::close(forms::WindowId id)
+{
+    const auto it = open_.find(id);
+    if (it == open_.end()) {
+        return;
+    }
+    HostedWindow* window = it->second;
+    open_.erase(it);
+    window->unload();
+    window->widget()->hide();
+    window->widget()->deleteLater();
+    if (open_.empty() && exitWhenLastClosed_) {
+        // exit() leaves the event loop without sending close events.
+        QCoreApplication::exit(0);
+    }
+}
+
+void WindowHost::closeAll()
+{
+    std::vector<HostedWindow*> windows;
+    for (const auto& [id, window] : open_) {
+        windows.push_back(window);
+    }
+    open_.clear();
+    for (HostedWindow* window : windows) {
+        window->unload();
+    }
+    owner_.reset();
+}
+
+HostedWindow* WindowHost::find(forms::WindowId id) const
+{
+    const auto it = open_.find(id);
+    return it == open_.end() ? nullptr : it->second;
+}
+
+void WindowHost::refreshAll()
+{
+    // A refresh can close nothing, but copy in case a window's refresh
+    // ever reaches the host.
+    std::vector<HostedWindow*> windows;
+    for (const auto& [id, window] : open_) {
+        windows.push_back(window);
+    }
+    for (HostedWindow* window : windows) {
+        window->refresh();
+    }
+}
+
+QWidget* WindowHost::dialogParent() const
+{
+    QWidget* visible = nullptr;
+    for (const auto& [id, window] : open_) {
+        QWidget* widget = window->widget();
+        if (widget->isActiveWindow()) {
+            return widget;
+        }
+        if (visible == nullptr && widget->isVisible()) {
+            visible = widget;
+        }
+    }
+    return visible;
+}
+
+WindowHost::ModalScope::ModalScope(WindowHost& host) : host_(host)
+{
+    host_.refreshAll();
+    ++host_.modalDepth_;
+}
+
+WindowHost::ModalScope::~ModalScope()
+{
+    --host_.modalDepth_;
+}
+
+} // namespace desktop

@@ -1,0 +1,79 @@
+// Owns the program's windows: each joins a window logic object and its Qt
+// window, is created when first shown and goes away when closed.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "forms/ports.h"
+
+namespace desktop {
+
+// Implemented by every Qt window class of the program.
+class HostedWindow {
+  public:
+    virtual ~HostedWindow() = default;
+    virtual QWidget* widget() = 0;
+    // The window logic's load, run once when the window is opened.
+    virtual void load() = 0;
+    // The window is going away: its logic unloads and its timers stop.
+    virtual void unload() = 0;
+    // The widgets re-read their models.
+    virtual void refresh() = 0;
+};
+
+class WindowHost {
+  public:
+    // Makes the window as a child of `owner`, with the Qt::Window flag, so
+    // that Qt's parent ownership deletes it.
+    using Factory = std::function<HostedWindow*(QWidget* owner)>;
+
+    WindowHost();
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    void registerWindow(forms::WindowId id, Factory factory);
+
+    // Opens the window (creating and loading it) or shows it again.
+    void show(forms::WindowId id);
+    void hide(forms::WindowId id);
+    // Unloads the window; the Qt window is deleted once the event that
+    // asked for it has ended, so this is safe from the window's own handlers.
+    void close(forms::WindowId id);
+    // Unloads and deletes every window now (the end of the program).
+    void closeAll();
+
+    HostedWindow* find(forms::WindowId id) const;
+    void refreshAll();
+    // The window a modal box belongs to: the active one, else any visible one.
+    QWidget* dialogParent() const;
+
+    // Modal boxes: while one is up the windows' timers do not tick.
+    bool modalActive() const { return modalDepth_ > 0; }
+    class ModalScope {
+      public:
+        explicit ModalScope(WindowHost& host);
+        ~ModalScope();
+        ModalScope(const ModalScope&) = delete;
+        ModalScope& operator=(const ModalScope&) = delete;
+
+      private:
+        WindowHost& host_;
+    };
+
+    // Whether closing the last window ends the event loop (on by default).
+    void setExitWhenLastClosed(bool exit) { exitWhenLastClosed_ = exit; }
+
+  private:
+    std::unique_ptr<QWidget> owner_;
+    std::map<forms::WindowId, Factory> factories_;
+    std::map<forms::WindowId, HostedWindow*> open_;
+    int modalDepth_ = 0;
+    bool exitWhenLastClosed_ = true;
+};
+
+} // namespace desktop
