@@ -5,10 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "entry/entry.h"
 #include "support/harness.h"
+
+namespace engine {
+
+// Field values in failure messages: the kind and the value.
+inline void PrintTo(const Value& v, std::ostream* os)
+{
+    if (v.isNothing()) {
+        *os << "nothing";
+    } else if (v.isNumber()) {
+        *os << "number " << v.text();
+    } else {
+        *os << "text \"" << v.text() << "\"";
+    }
+}
+
+} // namespace engine
 
 namespace entry_testing {
 
@@ -16,6 +33,15 @@ enum class Units { None, US, UK, Metric };
 
 inline const char* const kIdle =
     "Click on one of the buttons to enter the data required to calculate the energy comparison.";
+
+inline const char* const kNoUnitsTitle = "Metric, UK or English Measurement Unit Selection";
+
+// The no-units warning with the first line it alternates.
+inline std::string NoUnitsText(const catalogue::MessageCatalogue& msg, bool repeat)
+{
+    return (repeat ? msg.MsgNoUnitsText1Alt : msg.MsgNoUnitsText1) + "\n\n" + msg.MsgNoUnitsText2 +
+           "\n\nYou should not change units after data has been entered.";
+}
 
 struct EntryFixture : ::testing::Test {
     testing_support::Harness h;
