@@ -1,3 +1,5 @@
+#include <span>
+
 #include "entry/entry.h"
 #include "entry/steps.h"
 #include "entry/value_lists.h"
@@ -8,8 +10,8 @@ namespace entry {
 
 namespace {
 
-using Entry = std::string catalogue::MessageCatalogue::*;
-using catalogue::MessageCatalogue;
+using C = catalogue::MessageCatalogue;
+using Entry = std::string C::*;
 
 // One catalogue text and what follows it in the box.
 struct Piece {
@@ -20,8 +22,6 @@ struct Piece {
 constexpr const char* kPara = "\n\n";
 constexpr const char* kLine = "\n";
 constexpr const char* kJoined = "";
-
-using C = MessageCatalogue;
 
 constexpr Piece kDriveBox1[] = {
     {&C::MsgDriveEffGuide1Text1, kPara},   {&C::MsgDriveEffGuide1Text2, kPara},
@@ -54,7 +54,7 @@ constexpr Piece kRatingBox3[] = {
     {&C::MsgRatingGuide3Text3, kLine}, {&C::MsgRatingGuide3Text4, kPara},
     {&C::MsgRatingGuide3Text5, kPara}, {&C::MsgRatingGuide3Text6, kJoined}};
 
-template <std::size_t N> std::string Compose(const MessageCatalogue& msg, const Piece (&pieces)[N])
+std::string Compose(const C& msg, std::span<const Piece> pieces)
 {
     std::string text;
     for (const Piece& piece : pieces) {

@@ -11,8 +11,8 @@ namespace entry {
 
 namespace {
 
-using Entry = std::string catalogue::MessageCatalogue::*;
 using C = catalogue::MessageCatalogue;
+using Entry = std::string C::*;
 
 // Per point 1 to 5 (index 0 = point 1). Point 1 has no duplicate or
 // over-100 refusal, so its entries there are unused.

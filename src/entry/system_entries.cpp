@@ -9,8 +9,8 @@ namespace entry {
 
 namespace {
 
-using Entry = std::string catalogue::MessageCatalogue::*;
 using C = catalogue::MessageCatalogue;
+using Entry = std::string C::*;
 
 struct ListAndPrompt {
     ValueList list;
