@@ -291,7 +291,9 @@ TEST_F(CurveSelection, ARefusedValueIsOfferedAgainUntilOneIsAccepted)
     h.dialogs.expectMessage(Answer::No);
     entry::ClickPicture(s, 3);
     expectCurveUnchanged(145, 0.47, 0.94);
-    EXPECT_EQ(h.dialogs.shown.size(), 3U);
+    ASSERT_EQ(h.dialogs.shown.size(), 3U);
+    expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
+    expectBox(2, "Calculate Motor Power rating", kFanPowerQuestion, BoxStyle::YesNo);
 }
 
 TEST_F(CurveSelection, ClosingTheDialogKeepsTheCurveAndGoesOnToTheMotorPowerQuestion)
@@ -310,6 +312,7 @@ TEST_F(CurveSelection, ClosingTheDialogKeepsTheCurveAndGoesOnToTheMotorPowerQues
     entry::ClickPicture(s, 3);
 
     expectCurveUnchanged(130, 0.77, 1.54);
+    expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
     expectBox(2, "Calculate Motor Power rating", kFanPowerQuestion, BoxStyle::YesNo);
     expectOffered(engine::StepMaxFlow,
                   "Select a value of maximum flow in CFM from the list by clicking on that value.");
@@ -323,7 +326,8 @@ TEST_F(CurveSelection, EscInTheDialogEndsTheProgramWithoutFurtherQuestions)
     entry::ClickPicture(s, 3);
 
     EXPECT_EQ(h.platform.endProgramCalls, 1);
-    EXPECT_EQ(h.dialogs.shown.size(), 2U);
+    ASSERT_EQ(h.dialogs.shown.size(), 2U);
+    expectBox(0, "Select Pump Curve", h.msg.MsgCurveQuestionPump, BoxStyle::YesNo);
     expectCurveUnchanged(120, 0.92, 2.8);
     EXPECT_FALSE(f->Picture6.visible);
 }
@@ -350,6 +354,8 @@ TEST_F(CurveSelection, TheSystemStageIsHandedOnOnlyByTheEfficiencyPick)
     h.dialogs.expectMessage(Answer::No);
     h.dialogs.expectMessage(Answer::No);
     entry::ClickPicture(s, 3);
+    expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
+    expectBox(1, "Calculate Motor Power rating", kFanPowerQuestion, BoxStyle::YesNo);
     EXPECT_FALSE(f->Timer1.enabled);
     EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageSystem], 1);
 
