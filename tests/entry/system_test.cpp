@@ -205,6 +205,25 @@ TEST_F(SystemEntries, DensityStoresTheTextWithItsPoint)
     EXPECT_FALSE(f->Picture6.visible);
 }
 
+// No fan efficiency yet: the recalculation has nothing to divide by and the
+// calculated rating stays.
+TEST_F(SystemEntries, DensityBeforeAnyEfficiencyKeepsTheCalculatedRating)
+{
+    for (Units units : {Units::US, Units::Metric}) {
+        for (SystemKind kind : {SystemKind::Fan, SystemKind::Pump}) {
+            open(kind, units);
+            f->Text[5].text = "50";
+            f->Text[6].text = "50";
+            f->Text[8].text = "15000";
+            f->Text[9].text = "25.";
+            entry::ClickText(s, 7);
+            pick("1.2");
+            EXPECT_EQ(f->Text[6].text, "50");
+        }
+    }
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
 TEST_F(SystemEntries, DensityNeedsAUnitSystem)
 {
     open(SystemKind::Fan, Units::None);
