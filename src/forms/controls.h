@@ -85,7 +85,7 @@ enum class Artwork {
     Money,
     Clock,
     Logo,
-    CurveDiagram, // the one-value dialog's pressure against flow diagram
+    CurveDiagram, // the one-value dialog's pressure-against-flow chart
 };
 
 struct PictureButton {
