@@ -2,15 +2,17 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "desktop/frame_widget.h"
 #include "desktop/geometry.h"
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
@@ -76,6 +78,20 @@ class EnterKeyWatcher : public QObject {
 
   private:
     Handler handler_;
+};
+
+constexpr int kListTextPixels = 11;
+
+// List rows as tall as the letters (some faces add much line spacing), so the designed list heights
+// show every row that they were made for.
+class CompactRows : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {size.width(), QFontInfo(option.font).pixelSize() + 2};
+    }
 };
 
 void Place(QWidget* widget, const forms::Rect& rect, bool visible)
@@ -179,6 +195,14 @@ ListBoxAdapter::ListBoxAdapter(const forms::ListBox& model, QWidget* parent)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setFrameShape(QFrame::Panel);
+    list_->setFrameShadow(QFrame::Sunken);
+    list_->setLineWidth(1);
+    list_->setItemDelegate(new CompactRows(list_));
+    // The lists' designed heights hold whole rows of letters this size.
+    QFont rows = list_->font();
+    rows.setPixelSize(kListTextPixels);
+    list_->setFont(rows);
     refresh();
 }
 
@@ -289,7 +313,7 @@ void CommandAdapter::onClicked(Handler handler)
 }
 
 FrameAdapter::FrameAdapter(const forms::Frame& model, QWidget* parent)
-    : model_(model), frame_(new QGroupBox(parent))
+    : model_(model), frame_(new FrameWidget(parent))
 {
     refresh();
 }

@@ -12,7 +12,6 @@
 #include "forms/controls.h"
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -22,6 +21,7 @@ class QWidget;
 
 namespace desktop {
 
+class FrameWidget;
 class LimitedLineEdit;
 class PictureWidget;
 
@@ -133,11 +133,11 @@ class FrameAdapter : public Binding {
   public:
     FrameAdapter(const forms::Frame& model, QWidget* parent);
     void refresh() override;
-    QGroupBox* widget() const { return frame_; }
+    FrameWidget* widget() const { return frame_; }
 
   private:
     const forms::Frame& model_;
-    QGroupBox* frame_;
+    FrameWidget* frame_;
 };
 
 class LineAdapter : public Binding {

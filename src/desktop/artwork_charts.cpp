@@ -104,13 +104,15 @@ void PaintProfileGraph(QPainter& p)
 
 void PaintCurveDiagram(QPainter& p)
 {
+    // The dialog's OK button covers the right edge of the picture, so the
+    // chart keeps to the left of it.
     Box(p, {1, 1, 215, 137}, kPaper, 4, 1);
-    const Plot plot{{36, 14, 168, 96}, 120, 150};
+    const Plot plot{{34, 12, 136, 98}, 120, 150};
     Axes(p, plot, 20, 50, 7);
-    VerticalTitle(p, {10, 62}, QStringLiteral("% Pressure"), 8);
+    VerticalTitle(p, {9, 61}, QStringLiteral("% Pressure"), 8);
     p.setPen(kInk);
     p.setFont(ArtFont(8, true));
-    p.drawText(QRectF(36, 123, 168, 13), Qt::AlignCenter, QStringLiteral("% Flow"));
+    p.drawText(QRectF(34, 123, 136, 13), Qt::AlignCenter, QStringLiteral("% Flow"));
 
     // Curves through the maximum operating point at 100 % flow, 100 % pressure.
     const auto fanCurve = [](qreal q) { return 130 - 0.003 * q * q; };
@@ -123,30 +125,30 @@ void PaintCurveDiagram(QPainter& p)
 
     p.setFont(ArtFont(7, true));
     p.setPen(kSteelDark);
-    p.drawText(QRectF(118, 16, 84, 10), Qt::AlignRight, QStringLiteral("Fan / pump curve"));
+    p.drawText(QRectF(40, 13, 106, 10), Qt::AlignRight, QStringLiteral("Fan / pump curve"));
     p.setPen(kAccent.darker(130));
-    p.drawText(QRectF(62, 70, 60, 10), Qt::AlignLeft, QStringLiteral("System curve"));
+    p.drawText(QRectF(110, 87, 58, 10), Qt::AlignRight, QStringLiteral("System curve"));
 
     const QPointF point = plot.at(100, 100);
+    const QRectF label(56, 50, 66, 20);
     p.setPen(ColourPen(kInk, 0.8));
-    p.drawLine(point, point + QPointF(6, 20));
+    p.drawLine(QPointF(label.right() - 2, label.top() + 5), point);
     p.setPen(InkPen(1));
     p.setBrush(kRed);
     p.drawEllipse(point, 3.2, 3.2);
     p.setPen(kInk);
     p.setFont(ArtFont(7, false));
-    p.drawText(QRectF(point.x() - 20, point.y() + 21, 58, 20), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("Maximum\noperating point"));
+    p.drawText(label, Qt::AlignCenter, QStringLiteral("Maximum\noperating point"));
 
     // Where the curve meets the pressure axis: the closed-position pressure.
     const QPointF axisPoint = plot.at(0, fanCurve(0));
-    const QPointF tail = axisPoint + QPointF(30, -9);
+    const QPointF tail = axisPoint + QPointF(28, 14);
     p.setPen(ColourPen(kRed, 1.6));
-    p.drawLine(tail, axisPoint + QPointF(5, -1.5));
-    ArrowHead(p, tail, axisPoint + QPointF(1.5, -0.5), 6, kRed);
+    p.drawLine(tail, axisPoint + QPointF(5, 2.5));
+    ArrowHead(p, tail, axisPoint + QPointF(1.5, 0.8), 6, kRed);
     p.setPen(kRed);
     p.setFont(ArtFont(7, true));
-    p.drawText(QRectF(tail.x() + 2, tail.y() - 6, 60, 10), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(tail.x() + 2, tail.y() - 4, 50, 10), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Closed"));
 }
 

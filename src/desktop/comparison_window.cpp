@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "desktop/frame_widget.h"
 #include "desktop/geometry.h"
 #include "desktop/keys.h"
 #include "desktop/picture_widget.h"

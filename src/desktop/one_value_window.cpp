@@ -2,11 +2,9 @@
 
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "desktop/geometry.h"
 #include "desktop/keys.h"
@@ -16,19 +14,6 @@
 namespace desktop {
 
 namespace {
-
-// The dialog's designed places, for controls whose model leaves them unset.
-constexpr forms::Rect kWindow{0, 0, 8925, 2370};
-constexpr forms::Rect kLabel1{720, 120, 3615, 375};
-constexpr forms::Rect kText1{4560, 120, 615, 375};
-constexpr forms::Rect kLabel2{120, 600, 5055, 1215};
-constexpr forms::Rect kPicture1{5280, 120, 3255, 2085};
-constexpr forms::Rect kCommand1{7920, 1080, 855, 615};
-
-forms::Rect Or(const forms::Rect& rect, const forms::Rect& fallback)
-{
-    return rect.width > 0 && rect.height > 0 ? rect : fallback;
-}
 
 void Place(QWidget* widget, const forms::Rect& rect, bool visible)
 {
@@ -60,10 +45,7 @@ OneValueWindow::OneValueWindow(forms::OneValueDialog& dialog, QWidget* parent)
     label2.widget()->setObjectName(QStringLiteral("Label2"));
 
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setCharFilter([this](char c) {
-        passSelection();
-        return dialog_.keyPressText1(c);
-    });
+    text1_->setCharHandler([this](char c) { forward([this, c] { dialog_.keyPressText1(c); }); });
     connect(text1_, &CharFilterLineEdit::userChanged, this, [this] { forward([] {}); });
     text1_->installEventFilter(this);
 
@@ -130,16 +112,11 @@ void OneValueWindow::refresh()
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ToQColor(window.backColor));
     setPalette(colours);
-    const forms::Rect outer = Or(window.rect, kWindow);
-    FitOuterSize(this, SizeToPixels(outer));
-    if (!(outer == placed_)) {
+    FitOuterSize(this, SizeToPixels(window.rect));
+    if (!(window.rect == placed_)) {
         // Only a new place from the logic moves the window; the user may drag it.
-        placed_ = outer;
-        if (window.rect.width > 0) {
-            move(TwipsToPixels(outer.left), TwipsToPixels(outer.top));
-        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            move(screen->geometry().center() - rect().center());
-        }
+        placed_ = window.rect;
+        move(TwipsToPixels(window.rect.left), TwipsToPixels(window.rect.top));
     }
 
     bindings_.refresh();
@@ -158,25 +135,16 @@ void OneValueWindow::refresh()
     }
     text1_->setAlignment(ToQtAlignment(box.align));
     text1_->setEnabled(box.enabled);
-    Place(text1_, Or(box.rect, kText1), box.visible);
+    Place(text1_, box.rect, box.visible);
 
     const forms::PictureButton& picture = dialog_.picture1();
-    picture1_->setArtwork(picture.picture == forms::Artwork::None ? forms::Artwork::CurveDiagram
-                                                                  : picture.picture);
-    Place(picture1_, Or(picture.rect, kPicture1), picture.visible);
+    picture1_->setArtwork(picture.picture);
+    Place(picture1_, picture.rect, picture.visible);
 
     const forms::CommandButton& button = dialog_.command1();
-    command1_->setText(ToQString(button.caption.empty() ? std::string("OK") : button.caption));
+    command1_->setText(ToQString(button.caption));
     command1_->setEnabled(button.enabled);
-    Place(command1_, Or(button.rect, kCommand1), button.visible);
-
-    for (auto [label, model, fallback] :
-         {std::tuple{findChild<QLabel*>(QStringLiteral("Label1")), &dialog_.label1(), kLabel1},
-          std::tuple{findChild<QLabel*>(QStringLiteral("Label2")), &dialog_.label2(), kLabel2}}) {
-        if (label != nullptr) {
-            Place(label, Or(model->rect, fallback), model->visible);
-        }
-    }
+    Place(command1_, button.rect, button.visible);
 }
 
 void OneValueWindow::closeEvent(QCloseEvent* event)

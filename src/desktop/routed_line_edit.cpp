@@ -133,33 +133,32 @@ void LimitedLineEdit::enterFiltered(const QString& text)
 void CharFilterLineEdit::enterFiltered(const QString& text)
 {
     for (const char32_t code : text.toUcs4()) {
-        const char c = code < 0x80 ? static_cast<char>(code) : '?';
-        if (accepts(c)) {
-            insert(QString::fromUcs4(&code, 1));
-        }
+        // Characters beyond ASCII reach the logic as one it refuses.
+        pass(code < 0x80 ? static_cast<char>(code) : '?');
     }
-    emit userChanged();
 }
 
 void CharFilterLineEdit::otherKey(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Backspace:
-        if (accepts('\b')) {
-            QLineEdit::keyPressEvent(event);
-        }
+        pass('\b');
         event->accept();
-        break;
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        accepts('\r');
+        pass('\r');
         event->accept();
-        break;
-    default:
+        return;
+    default: {
+        const QString before = text();
         QLineEdit::keyPressEvent(event);
-        break;
+        if (text() != before) {
+            emit userChanged();
+        }
+        return;
     }
-    emit userChanged();
+    }
 }
 
 } // namespace desktop

@@ -45,20 +45,20 @@ class LimitedLineEdit : public RoutedLineEdit {
     int limit_ = 0;
 };
 
-// The one-value dialog's entry box: each character goes to the window logic,
-// which takes or refuses it.
+// The one-value dialog's entry box: each typed or pasted character, and
+// Backspace and Enter (codes 8 and 13), go to the window logic, which applies
+// what it takes to its model; the window then shows the model again. Other
+// editing keys edit the box as usual.
 class CharFilterLineEdit : public RoutedLineEdit {
     Q_OBJECT
   public:
-    // True when the box takes the character; codes 8 and 13 stand for
-    // Backspace and Enter.
-    using CharFilter = std::function<bool(char)>;
+    using CharHandler = std::function<void(char)>;
 
     explicit CharFilterLineEdit(QWidget* parent = nullptr) : RoutedLineEdit(parent) {}
-    void setCharFilter(CharFilter filter) { filter_ = std::move(filter); }
+    void setCharHandler(CharHandler handler) { handler_ = std::move(handler); }
 
   signals:
-    // After every key or entry, so the window can pass the text on.
+    // The user edited the box without a character (Delete, cut, undo).
     void userChanged();
 
   protected:
@@ -66,8 +66,13 @@ class CharFilterLineEdit : public RoutedLineEdit {
     void otherKey(QKeyEvent* event) override;
 
   private:
-    bool accepts(char c) const { return !filter_ || filter_(c); }
-    CharFilter filter_;
+    void pass(char c)
+    {
+        if (handler_) {
+            handler_(c);
+        }
+    }
+    CharHandler handler_;
 };
 
 } // namespace desktop

@@ -55,7 +55,7 @@ constexpr BoxPlace kColumnBoxes[] = {
     {12, 14, {4260, 1260, 1140, kBoxHeight}},
 };
 
-constexpr Rect kEfficiencyHeading{135, 255, 840, 225};
+constexpr Rect kEfficiencyHeading{45, 255, 1020, 225};
 
 // The profile grid: row captions at the left, points 1 to 5 in columns.
 constexpr int kGridLeft = 6300;
@@ -73,12 +73,13 @@ constexpr Rect kTimeCaption{5520, kTimeRowTop, 750, kBoxHeight};
 // The savings row under its heading and rule.
 constexpr Rect kSavingsHeading{5520, 1560, 4110, 225};
 constexpr Rect kSavingsRule{5520, 1800, 4110, 15};
-constexpr Rect kSavingBoxA{5640, 1890, 1860, kBoxHeight};
-constexpr Rect kSavingBoxB{7680, 1890, 1860, kBoxHeight};
+constexpr Rect kSavingBoxA{5640, 1890, 1740, kBoxHeight};
+constexpr Rect kSavingBoxB{7620, 1890, 1860, kBoxHeight};
 constexpr int kMethodCaptionTop = 1890 + kBoxHeight + kCaptionGap;
-// The pump's method options stand beside the method names.
+constexpr int kTableInnerRight = 9690;
+// The pump's method options stand before the method names.
 constexpr Rect kOption4{5520, kMethodCaptionTop, 240, kCaptionHeight};
-constexpr Rect kOption5{7560, kMethodCaptionTop, 240, kCaptionHeight};
+constexpr Rect kOption5{7380, kMethodCaptionTop, 240, kCaptionHeight};
 
 Rect CaptionUnder(const Rect& box)
 {
@@ -121,12 +122,15 @@ void PlaceDataTable(ComparisonForm& f, bool fan)
     f.Text[24].rect = kSavingBoxB;
     f.Option4.rect = kOption4;
     f.Option5.rect = kOption5;
-    f.Label[17].rect =
-        fan ? CaptionUnder(kSavingBoxA) : RightOf(kOption4, kSavingBoxA.left + kSavingBoxA.width);
-    f.Label[18].rect = fan ? CaptionUnder(kSavingBoxB)
-                           : RightOf(kOption5, kSavingBoxB.left + kSavingBoxB.width + 60);
-    f.Label[17].align = Align::Center;
-    f.Label[18].align = Align::Center;
+    if (fan) {
+        f.Label[17].rect = CaptionUnder(kSavingBoxA);
+        f.Label[18].rect = CaptionUnder(kSavingBoxB);
+        f.Label[17].align = Align::Center;
+        f.Label[18].align = Align::Center;
+    } else {
+        f.Label[17].rect = RightOf(kOption4, kOption5.left);
+        f.Label[18].rect = RightOf(kOption5, kTableInnerRight);
+    }
 }
 
 void PlaceWindow(ComparisonForm& f, bool fan)

@@ -1,0 +1,57 @@
+// The whole program's objects for a desktop test, with an end of the program
+// that is only counted.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+#include "catalogue/message_catalogue.h"
+#include "desktop/comparison_window.h"
+#include "desktop/qt_dialogs.h"
+#include "desktop/qt_platform.h"
+#include "desktop/window_host.h"
+#include "engine/records.h"
+#include "engine/session.h"
+
+namespace desktop_testing {
+
+struct Program {
+    catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
+    engine::AppState state;
+    desktop::WindowHost host;
+    desktop::QtDialogs dialogs{host};
+    int endProgramCalls = 0;
+    desktop::QtPlatform platform{host, [this] { ++endProgramCalls; }};
+    engine::Session session{msg, state, dialogs, platform};
+
+    Program()
+    {
+        host.setExitWhenLastClosed(false);
+        desktop::RegisterComparisonWindows(host, session);
+    }
+    ~Program() { host.closeAll(); }
+
+    desktop::ComparisonWindow* open(forms::WindowId id)
+    {
+        platform.showWindow(id);
+        return dynamic_cast<desktop::ComparisonWindow*>(host.find(id));
+    }
+};
+
+// Runs `action` on the modal box that the next statement shows, once it is up.
+inline void WhenModalShows(std::function<void(QWidget*)> action)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+        }
+    });
+    poll->start(10);
+}
+
+} // namespace desktop_testing
