@@ -48,8 +48,8 @@ constexpr int kBoxHeight = 300;
 
 constexpr BoxPlace kColumnBoxes[] = {
     {2, 3, {135, 540, 840, kBoxHeight}},      {3, 4, {135, 1260, 840, kBoxHeight}},
-    {4, 6, {135, 1980, 840, kBoxHeight}},     {5, 7, {1080, 540, 1440, kBoxHeight}},
-    {6, 8, {1080, 1260, 1440, kBoxHeight}},   {7, 9, {1080, 1980, 1440, kBoxHeight}},
+    {4, 6, {135, 1980, 840, kBoxHeight}},     {5, 7, {1095, 540, 1425, kBoxHeight}},
+    {6, 8, {1095, 1260, 1425, kBoxHeight}},   {7, 9, {1095, 1980, 1425, kBoxHeight}},
     {8, 10, {2640, 540, 1500, kBoxHeight}},   {9, 11, {2640, 1260, 1500, kBoxHeight}},
     {10, 12, {2640, 1980, 1500, kBoxHeight}}, {11, 13, {4260, 540, 1140, kBoxHeight}},
     {12, 14, {4260, 1260, 1140, kBoxHeight}},

@@ -1,0 +1,303 @@
+// The fan and pump windows: every control of the form is built at its place
+// and size, the window's events reach the screen's models, and the window
+// host opens, shows and closes windows safely.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "desktop/frame_widget.h"
+#include "desktop/geometry.h"
+#include "desktop/picture_widget.h"
+#include "desktop/routed_line_edit.h"
+#include "program_fixture.h"
+
+using desktop::ComparisonWindow;
+using desktop::ToPixels;
+using forms::WindowId;
+
+Q_DECLARE_METATYPE(forms::WindowId)
+
+namespace {
+
+struct Placed {
+    QString name;
+    const forms::Rect* rect;
+    const char* parent; // object name of the widget it sits in
+};
+
+// Every control of a form with the widget that must show it.
+std::vector<Placed> Controls(const screens::ComparisonForm& f)
+{
+    std::vector<Placed> all{
+        {"lblText1", &f.lblText1.rect, "canvas"},
+        {"Picture1", &f.Picture1.rect, "canvas"},
+        {"Picture2", &f.Picture2.rect, "canvas"},
+        {"Picture3", &f.Picture3.rect, "canvas"},
+        {"Picture4", &f.Picture4.rect, "canvas"},
+        {"Picture5", &f.Picture5.rect, "canvas"},
+        {"Picture7", &f.Picture7.rect, "canvas"},
+        {"Picture8", &f.Picture8.rect, "canvas"},
+        {"Picture6", &f.Picture6.rect, "canvas"},
+        {"List1", &f.List1.rect, "Picture6"},
+        {"List2", &f.List2.rect, "Picture6"},
+        {"Frame1", &f.Frame1.rect, "canvas"},
+        {"Label5", &f.Label[5].rect, "canvas"},
+        {"unitsRule", &f.unitsRule.rect, "canvas"},
+        {"Option1", &f.Option1.rect, "canvas"},
+        {"Option2", &f.Option2.rect, "canvas"},
+        {"Option3", &f.Option3.rect, "canvas"},
+        {"Option4", &f.Option4.rect, "Frame1"},
+        {"Option5", &f.Option5.rect, "Frame1"},
+        {"Command5", &f.Command5.rect, "canvas"},
+        {"profileRule", &f.profileRule.rect, "Frame1"},
+        {"savingsRule", &f.savingsRule.rect, "Frame1"},
+    };
+    for (int n = 2; n <= 24; ++n) {
+        all.push_back({QStringLiteral("Text%1").arg(n), &f.Text[n].rect, "Frame1"});
+    }
+    for (int n = 2; n <= 25; ++n) {
+        all.push_back(
+            {QStringLiteral("Label%1").arg(n), &f.Label[n].rect, n == 5 ? "canvas" : "Frame1"});
+    }
+    return all;
+}
+
+QRect Shown(const forms::Rect& rect)
+{
+    QRect pixels = ToPixels(rect);
+    return pixels.height() == 0 ? QRect(pixels.topLeft(), QSize(pixels.width(), 1)) : pixels;
+}
+
+} // namespace
+
+class ComparisonWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyControlIsBuiltAtItsPlace_data();
+    void everyControlIsBuiltAtItsPlace();
+    void menusHoldTheirItems_data();
+    void menusHoldTheirItems();
+    void typedTextReachesTheBoxModelLimited();
+    void optionClickSelectsItInItsGroup();
+    void refreshShowsWhatTheLogicChanged();
+    void hostOpensOnceShowsAgainAndClosesLater();
+    void closingFromInsideAnEventHandlerIsSafe();
+    void platformServices();
+};
+
+void ComparisonWindowTest::everyControlIsBuiltAtItsPlace_data()
+{
+    QTest::addColumn<WindowId>("id");
+    QTest::addColumn<QSize>("outer");
+    QTest::newRow("fan") << WindowId::FanPrg << QSize(859, 585);
+    QTest::newRow("pump") << WindowId::PumpPrg << QSize(842, 605);
+}
+
+void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
+{
+    QFETCH(WindowId, id);
+    QFETCH(QSize, outer);
+    desktop_testing::Program program;
+    ComparisonWindow* window = program.open(id);
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    // No window frame on this platform: the whole window is the outer size.
+    QCOMPARE(window->frameGeometry().size(), outer);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    const screens::ComparisonForm& form = window->screen().form();
+    for (const Placed& control : Controls(form)) {
+        auto* widget = window->findChild<QWidget*>(control.name);
+        QVERIFY2(widget != nullptr, qPrintable(control.name));
+        QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(control.parent));
+        QVERIFY2(control.rect->width > 0, qPrintable(control.name + " has no width"));
+        QCOMPARE(widget->geometry(), Shown(*control.rect));
+        // Nothing sticks out of what holds it, nor out of the window.
+        QVERIFY2(widget->parentWidget()->rect().contains(widget->geometry()),
+                 qPrintable(control.name));
+    }
+    QCOMPARE(window->findChild<desktop::PictureWidget*>("Picture3")->artwork(),
+             id == WindowId::FanPrg ? forms::Artwork::FanSystem : forms::Artwork::PumpSystem);
+    QCOMPARE(window->findChild<QLineEdit*>("Text7")->text(), QString());
+    QVERIFY(window->findChild<QWidget*>("Picture6")->isHidden());
+    QCOMPARE(window->findChild<QWidget*>("Picture4")->cursor().shape(),
+             id == WindowId::FanPrg ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QCOMPARE(window->findChild<QWidget*>("Option4")->isVisibleTo(window), id == WindowId::PumpPrg);
+}
+
+void ComparisonWindowTest::menusHoldTheirItems_data()
+{
+    QTest::addColumn<WindowId>("id");
+    QTest::addColumn<QString>("systemItem");
+    QTest::addColumn<QString>("costItem");
+    QTest::newRow("fan") << WindowId::FanPrg << "mnufansys"
+                         << "mnucosts";
+    QTest::newRow("pump") << WindowId::PumpPrg << "mnupumpsys"
+                          << "mnucost";
+}
+
+void ComparisonWindowTest::menusHoldTheirItems()
+{
+    QFETCH(WindowId, id);
+    QFETCH(QString, systemItem);
+    QFETCH(QString, costItem);
+    desktop_testing::Program program;
+    ComparisonWindow* window = program.open(id);
+    QStringList bar;
+    for (QAction* action : window->menuBar()->actions()) {
+        bar << action->objectName();
+    }
+    QCOMPARE(bar, (QStringList{"mnufunctions", "mnucalculate", "mnureport", "mnuback", "mnuhelp"}));
+    const auto items = [&](const char* menu) {
+        QStringList names;
+        for (QAction* action :
+             window->findChild<QAction*>(QString::fromLatin1(menu))->menu()->actions()) {
+            names << action->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(items("mnufunctions"),
+             (QStringList{"mnudemofile", "mnureset", "mnucomments", "mnuexit"}));
+    QCOMPARE(items("mnuback"), (QStringList{"mnudrveff", "mnumotor", systemItem, "mnuprofile",
+                                            "mnuophours", costItem}));
+    QVERIFY(!window->findChild<QAction*>("mnudemofile")->isVisible());
+    QVERIFY(!window->findChild<QAction*>("mnureport")->isEnabled());
+    QCOMPARE(window->findChild<QAction*>("mnureport")->text(), QStringLiteral("&Report"));
+    QCOMPARE(window->findChild<QAction*>(systemItem)->text(), id == WindowId::FanPrg
+                                                                  ? QStringLiteral("Fan &System")
+                                                                  : QStringLiteral("Pump &System"));
+}
+
+void ComparisonWindowTest::typedTextReachesTheBoxModelLimited()
+{
+    desktop_testing::Program program;
+    ComparisonWindow* window = program.open(WindowId::FanPrg);
+    screens::ComparisonForm& form = window->screen().form();
+    auto* hours = window->findChild<QLineEdit*>("Text11");
+    hours->setFocus();
+    QTest::keyClicks(hours, QStringLiteral("876000"));
+    QCOMPARE(hours->text(), QStringLiteral("8760"));
+    QCOMPARE(form.Text[11].text, std::string("8760"));
+
+    // A flow of 100 written into a two-character box is shown whole.
+    form.Text[14].text = "100";
+    window->refresh();
+    QCOMPARE(window->findChild<QLineEdit*>("Text14")->text(), QStringLiteral("100"));
+}
+
+void ComparisonWindowTest::optionClickSelectsItInItsGroup()
+{
+    desktop_testing::Program program;
+    ComparisonWindow* window = program.open(WindowId::PumpPrg);
+    const screens::ComparisonForm& form = window->screen().form();
+    // On the round indicator, which takes the click whatever the caption.
+    const QPoint indicator(6, 10);
+    QTest::mouseClick(window->findChild<QRadioButton*>("Option2"), Qt::LeftButton, {}, indicator);
+    QVERIFY(form.Option2.value);
+    QVERIFY(!form.Option1.value && !form.Option3.value);
+    QTest::mouseClick(window->findChild<QRadioButton*>("Option5"), Qt::LeftButton, {},
+                      QPoint(6, 7));
+    QVERIFY(form.Option5.value && !form.Option4.value);
+    // The other group keeps its choice.
+    QVERIFY(form.Option2.value);
+    QVERIFY(window->findChild<QRadioButton*>("Option5")->isChecked());
+    QVERIFY(!window->findChild<QRadioButton*>("Option4")->isChecked());
+}
+
+void ComparisonWindowTest::refreshShowsWhatTheLogicChanged()
+{
+    desktop_testing::Program program;
+    ComparisonWindow* fan = program.open(WindowId::FanPrg);
+    ComparisonWindow* pump = program.open(WindowId::PumpPrg);
+    screens::ComparisonForm& form = fan->screen().form();
+    form.window.caption = "Fan System Cost Comparison Program";
+    form.lblText1.caption = "Select a value";
+    form.List1.add("97");
+    form.List1.visible = true;
+    form.Picture6.visible = true;
+    form.Command5.visible = true;
+    form.mnucalculate.enabled = true;
+    form.Picture2.visible = false;
+    // Any window's event redraws every open window.
+    pump->screen().form().Text[2].text = "80";
+    program.host.refreshAll();
+    QCOMPARE(fan->windowTitle(), QStringLiteral("Fan System Cost Comparison Program"));
+    QCOMPARE(fan->findChild<QLabel*>("lblText1")->text(), QStringLiteral("Select a value"));
+    QVERIFY(fan->findChild<QWidget*>("Picture6")->isVisible());
+    QCOMPARE(fan->findChild<QListWidget*>("List1")->count(), 1);
+    QVERIFY(fan->findChild<QPushButton*>("Command5")->isVisible());
+    QVERIFY(fan->findChild<QAction*>("mnucalculate")->isEnabled());
+    QVERIFY(fan->findChild<QWidget*>("Picture2")->isHidden());
+    QCOMPARE(pump->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("80"));
+}
+
+void ComparisonWindowTest::hostOpensOnceShowsAgainAndClosesLater()
+{
+    desktop_testing::Program program;
+    ComparisonWindow* window = program.open(WindowId::FanPrg);
+    QVERIFY(window->screen().isLoaded());
+    QCOMPARE(program.session.FanPrg, &window->screen().form());
+    program.platform.hideWindow(WindowId::FanPrg);
+    QVERIFY(window->isHidden());
+    // Showing again does not load again: what was entered stays.
+    window->screen().form().Text[4].text = "97";
+    program.platform.showWindow(WindowId::FanPrg);
+    QCOMPARE(program.host.find(WindowId::FanPrg), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->findChild<QLineEdit*>("Text4")->text(), QStringLiteral("97"));
+
+    QPointer<ComparisonWindow> alive(window);
+    program.platform.closeWindow(WindowId::FanPrg);
+    QVERIFY(program.host.find(WindowId::FanPrg) == nullptr);
+    QVERIFY(program.session.FanPrg == nullptr);
+    QVERIFY(alive && alive->isHidden()); // deleted once the event has ended
+    QTRY_VERIFY(alive.isNull());
+
+    // Opening it again loads a fresh screen.
+    ComparisonWindow* again = program.open(WindowId::FanPrg);
+    QVERIFY(again != nullptr);
+    QCOMPARE(again->findChild<QLineEdit*>("Text4")->text(), QString());
+    program.platform.showWindow(WindowId::HowWork); // not built: nothing happens
+    QVERIFY(program.host.find(WindowId::HowWork) == nullptr);
+}
+
+void ComparisonWindowTest::closingFromInsideAnEventHandlerIsSafe()
+{
+    desktop_testing::Program program;
+    ComparisonWindow* window = program.open(WindowId::PumpPrg);
+    QPointer<ComparisonWindow> alive(window);
+    auto* box = window->findChild<QLineEdit*>("Text12");
+    // The window closes while its own box is still handling the key.
+    QObject::connect(box, &QLineEdit::textEdited, window,
+                     [&] { program.platform.closeWindow(WindowId::PumpPrg); });
+    QTest::keyClicks(box, QStringLiteral("57"));
+    QVERIFY(program.host.find(WindowId::PumpPrg) == nullptr);
+    QTRY_VERIFY(alive.isNull());
+}
+
+void ComparisonWindowTest::platformServices()
+{
+    desktop_testing::Program program;
+    const forms::ScreenSize size = program.platform.screenSize();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QCOMPARE(size.widthTwips, screen.width() * 15);
+    QCOMPARE(size.heightTwips, screen.height() * 15);
+    const QDate today = QDate::currentDate();
+    const forms::Date date = program.platform.today();
+    QCOMPARE(QDate(date.year, date.month, date.day), today);
+    program.platform.endProgram();
+    QCOMPARE(program.endProgramCalls, 1);
+    // Printing a window that is not open fails without asking anything.
+    QVERIFY(!program.platform.printWindowImage(WindowId::FanReport));
+}
+
+QTEST_MAIN(ComparisonWindowTest)
+#include "comparison_window_test.moc"

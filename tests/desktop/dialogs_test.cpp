@@ -1,0 +1,293 @@
+// The Qt dialogs: each message-box style's icon, buttons and default button,
+// texts shown as plain text, the input box, and the one-value dialog driven
+// by its real window logic.
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "desktop/one_value_window.h"
+#include "desktop/routed_line_edit.h"
+#include "entry/in_box.h"
+#include "program_fixture.h"
+
+using desktop::AnswerOf;
+using desktop::LayoutOf;
+using desktop_testing::WhenModalShows;
+using forms::Answer;
+using forms::BoxStyle;
+using M = QMessageBox;
+
+Q_DECLARE_METATYPE(forms::BoxStyle)
+Q_DECLARE_METATYPE(forms::Answer)
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void styleLooksAndAnswers_data();
+    void styleLooksAndAnswers();
+    void boxClosedWithoutAButtonGivesTheNegativeAnswer();
+    void messageBoxShowsTitleAndTextAsPlainText();
+    void messageBoxAnswersWithTheButtonPressed();
+    void messageBoxRedrawsTheWindowsFirstAndPausesTheirTimers();
+    void inputBoxReturnsTypedTextOrNothingOnCancel();
+    void oneValueDialogTakesTypedAndPastedDigitsThroughItsLogic();
+    void oneValueDialogOkWithAValueOutOfRangePresetsAgain();
+    void oneValueDialogCloseBoxAndEscape();
+};
+
+void DialogsTest::styleLooksAndAnswers_data()
+{
+    QTest::addColumn<BoxStyle>("style");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::newRow("information") << BoxStyle::Information << int(M::Information) << int(M::Ok)
+                                 << int(M::Ok);
+    QTest::newRow("exclamation") << BoxStyle::Exclamation << int(M::Warning) << int(M::Ok)
+                                 << int(M::Ok);
+    QTest::newRow("critical") << BoxStyle::Critical << int(M::Critical) << int(M::Ok) << int(M::Ok);
+    QTest::newRow("question, OK") << BoxStyle::QuestionOk << int(M::Question) << int(M::Ok)
+                                  << int(M::Ok);
+    QTest::newRow("plain OK") << BoxStyle::PlainOk << int(M::NoIcon) << int(M::Ok) << int(M::Ok);
+    QTest::newRow("yes no") << BoxStyle::YesNo << int(M::NoIcon) << int(M::Yes | M::No)
+                            << int(M::Yes);
+    QTest::newRow("question yes no")
+        << BoxStyle::QuestionYesNo << int(M::Question) << int(M::Yes | M::No) << int(M::Yes);
+    QTest::newRow("question yes no, No default")
+        << BoxStyle::QuestionYesNoDefaultNo << int(M::Question) << int(M::Yes | M::No)
+        << int(M::No);
+    QTest::newRow("OK cancel") << BoxStyle::OkCancel << int(M::NoIcon) << int(M::Ok | M::Cancel)
+                               << int(M::Ok);
+}
+
+void DialogsTest::styleLooksAndAnswers()
+{
+    QFETCH(BoxStyle, style);
+    QFETCH(int, icon);
+    QFETCH(int, buttons);
+    QFETCH(int, defaultButton);
+    const desktop::BoxLayout layout = LayoutOf(style);
+    QCOMPARE(int(layout.icon), icon);
+    QCOMPARE(int(layout.buttons), buttons);
+    QCOMPARE(int(layout.defaultButton), defaultButton);
+
+    // The real box shows that layout.
+    desktop_testing::Program program;
+    WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr);
+        QCOMPARE(int(box->icon()), icon);
+        QCOMPARE(int(box->standardButtons()), buttons);
+        QCOMPARE(box->defaultButton(), box->button(M::StandardButton(defaultButton)));
+        box->defaultButton()->click();
+    });
+    const Answer answer = program.dialogs.messageBox("Text", "Title", style);
+    QCOMPARE(answer, AnswerOf(M::StandardButton(defaultButton), style));
+}
+
+void DialogsTest::boxClosedWithoutAButtonGivesTheNegativeAnswer()
+{
+    QCOMPARE(AnswerOf(M::NoButton, BoxStyle::YesNo), Answer::No);
+    QCOMPARE(AnswerOf(M::NoButton, BoxStyle::QuestionYesNoDefaultNo), Answer::No);
+    QCOMPARE(AnswerOf(M::NoButton, BoxStyle::OkCancel), Answer::Cancel);
+    QCOMPARE(AnswerOf(M::NoButton, BoxStyle::Information), Answer::Ok);
+    QCOMPARE(AnswerOf(M::Yes, BoxStyle::YesNo), Answer::Yes);
+    QCOMPARE(AnswerOf(M::Cancel, BoxStyle::OkCancel), Answer::Cancel);
+}
+
+void DialogsTest::messageBoxShowsTitleAndTextAsPlainText()
+{
+    desktop_testing::Program program;
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        title = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        box->button(M::Ok)->click();
+    });
+    program.dialogs.messageBox("Save <b>&Report</b>?\n\nPress OK.", "Fan & Pump",
+                               BoxStyle::PlainOk);
+    QCOMPARE(title, QStringLiteral("Fan & Pump"));
+    QCOMPARE(text, QStringLiteral("Save <b>&Report</b>?\n\nPress OK."));
+    QCOMPARE(format, Qt::PlainText);
+}
+
+void DialogsTest::messageBoxAnswersWithTheButtonPressed()
+{
+    desktop_testing::Program program;
+    WhenModalShows(
+        [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(M::No)->click(); });
+    QCOMPARE(program.dialogs.messageBox("Reset?", "Reset", BoxStyle::YesNo), Answer::No);
+    WhenModalShows(
+        [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(M::Cancel)->click(); });
+    QCOMPARE(program.dialogs.messageBox("Help", "Help 1/8", BoxStyle::OkCancel), Answer::Cancel);
+    // Esc on a Yes/No box answers No.
+    WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    QCOMPARE(program.dialogs.messageBox("Demand?", "Demand", BoxStyle::QuestionYesNoDefaultNo),
+             Answer::No);
+}
+
+void DialogsTest::messageBoxRedrawsTheWindowsFirstAndPausesTheirTimers()
+{
+    desktop_testing::Program program;
+    desktop::ComparisonWindow* window = program.open(forms::WindowId::FanPrg);
+    screens::ComparisonForm& form = window->screen().form();
+    form.Timer2.intervalMs = 10;
+    form.Timer2.enabled = true;
+    window->refresh();
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer2"));
+    QVERIFY(timer != nullptr && timer->isActive());
+
+    // A change made just before the box is on the screen while the box is up.
+    form.lblText1.caption = "Shown behind the box";
+    int ticksDuringBox = -1;
+    int ticks = 0;
+    QObject::connect(timer, &QTimer::timeout, [&] { ++ticks; });
+    QString labelDuringBox;
+    bool ticksPaused = false;
+    WhenModalShows([&](QWidget* modal) {
+        ticksPaused = program.host.modalActive();
+        labelDuringBox = window->findChild<QLabel*>(QStringLiteral("lblText1"))->text();
+        const int before = ticks;
+        QTest::qWait(100);
+        ticksDuringBox = ticks - before;
+        qobject_cast<QMessageBox*>(modal)->button(M::Ok)->click();
+    });
+    program.dialogs.messageBox("Wait", "Wait", BoxStyle::Information);
+    QCOMPARE(labelDuringBox, QStringLiteral("Shown behind the box"));
+    // The Qt timer ran, but the window's timers hold their ticks back.
+    QVERIFY(ticksDuringBox > 0);
+    QVERIFY(ticksPaused);
+    QVERIFY(!program.host.modalActive());
+}
+
+void DialogsTest::inputBoxReturnsTypedTextOrNothingOnCancel()
+{
+    desktop_testing::Program program;
+    QString prompt;
+    QString shownDefault;
+    QPoint place;
+    WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        prompt = box->labelText();
+        shownDefault = box->textValue();
+        place = box->pos();
+        auto* edit = box->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("MYFAN"));
+        box->accept();
+    });
+    const std::string typed = program.dialogs.inputBox("File name?", "Save", "FANDATA", 1500, 1200);
+    QCOMPARE(QString::fromStdString(typed), QStringLiteral("MYFAN"));
+    QCOMPARE(prompt, QStringLiteral("File name?"));
+    QCOMPARE(shownDefault, QStringLiteral("FANDATA"));
+    QCOMPARE(place, QPoint(100, 80));
+
+    WhenModalShows([](QWidget* modal) { qobject_cast<QInputDialog*>(modal)->reject(); });
+    QCOMPARE(program.dialogs.inputBox("Cost?", "Drive", "100", 0, 0), std::string());
+}
+
+namespace {
+
+// Types into the dialog's entry box once it is up, then acts on it.
+void WhenInBoxShows(std::function<void(desktop::OneValueWindow*)> action)
+{
+    WhenModalShows([action = std::move(action)](QWidget* modal) {
+        auto* window = qobject_cast<desktop::OneValueWindow*>(modal);
+        QVERIFY(window != nullptr);
+        // The entry box has the focus, which presets "120", all selected.
+        QTRY_COMPARE(window->entryBox()->selectedText(), QStringLiteral("120"));
+        action(window);
+    });
+}
+
+} // namespace
+
+void DialogsTest::oneValueDialogTakesTypedAndPastedDigitsThroughItsLogic()
+{
+    desktop_testing::Program program;
+    program.open(forms::WindowId::FanPrg);
+    entry::InBox inBox(program.session);
+    inBox.setCaption("Fan Pressure - Full Closed Damper or Vane");
+    inBox.setLabel1("Enter a value from 100 to 150.");
+    QString caption;
+    QString typedShown;
+    QString pastedShown;
+    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+        caption = window->windowTitle();
+        desktop::CharFilterLineEdit* box = window->entryBox();
+        // Letters, a second point and a fourth character are refused.
+        QTest::keyClicks(box, QStringLiteral("1x3.5.7"));
+        typedShown = box->text();
+        box->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("14a59"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        pastedShown = box->text();
+        QTest::mouseClick(window->okButton(), Qt::LeftButton);
+    });
+    program.dialogs.showOneValueDialog(inBox);
+    QCOMPARE(caption, QStringLiteral("Fan Pressure - Full Closed Damper or Vane"));
+    QCOMPARE(typedShown, QStringLiteral("13."));
+    QCOMPARE(pastedShown, QStringLiteral("145"));
+    QVERIFY(inBox.acceptedValue().has_value());
+    QCOMPARE(*inBox.acceptedValue(), 145.0);
+    QCOMPARE(program.endProgramCalls, 0);
+}
+
+void DialogsTest::oneValueDialogOkWithAValueOutOfRangePresetsAgain()
+{
+    desktop_testing::Program program;
+    entry::InBox inBox(program.session);
+    QString afterRefusal;
+    QString selectedAfterRefusal;
+    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+        QTest::keyClicks(window->entryBox(), QStringLiteral("99"));
+        QTest::mouseClick(window->okButton(), Qt::LeftButton);
+        afterRefusal = window->entryBox()->text();
+        selectedAfterRefusal = window->entryBox()->selectedText();
+        QVERIFY(window->isVisible());
+        // Backspace goes through the logic as well.
+        window->entryBox()->end(false);
+        QTest::keyClick(window->entryBox(), Qt::Key_Backspace);
+        QCOMPARE(window->entryBox()->text(), QStringLiteral("12"));
+        QTest::keyClicks(window->entryBox(), QStringLiteral("5"));
+        QTest::mouseClick(window->okButton(), Qt::LeftButton);
+    });
+    program.dialogs.showOneValueDialog(inBox);
+    QCOMPARE(afterRefusal, QStringLiteral("120"));
+    QCOMPARE(selectedAfterRefusal, QStringLiteral("120"));
+    QCOMPARE(*inBox.acceptedValue(), 125.0);
+}
+
+void DialogsTest::oneValueDialogCloseBoxAndEscape()
+{
+    desktop_testing::Program program;
+    {
+        entry::InBox inBox(program.session);
+        WhenInBoxShows([](desktop::OneValueWindow* window) { window->close(); });
+        program.dialogs.showOneValueDialog(inBox);
+        QVERIFY(!inBox.isOpen());
+        QVERIFY(!inBox.acceptedValue().has_value());
+        QCOMPARE(program.endProgramCalls, 0);
+    }
+    {
+        entry::InBox inBox(program.session);
+        WhenInBoxShows([](desktop::OneValueWindow* window) {
+            QTest::keyClick(window->entryBox(), Qt::Key_Escape);
+        });
+        program.dialogs.showOneValueDialog(inBox);
+        QCOMPARE(program.endProgramCalls, 1);
+        QVERIFY(!inBox.isOpen());
+    }
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
