@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct AtClose {
     bool timer2;
     std::size_t startScreensShown;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ScreenClose : public ::testing::TestWithParam<CloseCase> {
   protected:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "screens/picture_presets.h"
@@ -46,6 +47,11 @@ const PresetCase kPresets[] = {
      screens::ShowOnlyCostPicture,
      {false, false, false, false, true, false}},
 };
+
+void PrintTo(const PresetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PicturePreset : public ::testing::TestWithParam<PresetCase> {};
 

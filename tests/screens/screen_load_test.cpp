@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "screen_fixture.h"
@@ -41,6 +42,11 @@ const VariantCase kVariants[] = {
      forms::Artwork::PumpSystem,
      {1365, 1222, 12630, 9075}},
 };
+
+void PrintTo(const VariantCase& c, std::ostream* os)
+{
+    *os << screens_test::KindName(c.kind);
+}
 
 class ScreenLoad : public ::testing::TestWithParam<VariantCase> {
   protected:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "screens/stages.h"
@@ -26,6 +27,11 @@ const HandOffCase kHandOffs[] = {
     {"FreeUseWaiting", 0, 1, 0, false, 0, 1},
     {"FreeUseNotWaiting", 0, 0, 1, false, 1, 0},
 };
+
+void PrintTo(const HandOffCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StageHandOff : public ::testing::TestWithParam<HandOffCase> {};
 
@@ -99,6 +105,11 @@ const UnitsCase kUnitsHandOffs[] = {
     {"TutorialNotWaitingOpensTheStage", 1, 0, false, 0, 0},
     {"FreeUseKeepsTheLock", 0, 1, false, 1, 1},
 };
+
+void PrintTo(const UnitsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UnitsHandOff : public ::testing::TestWithParam<UnitsCase> {};
 

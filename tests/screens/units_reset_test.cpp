@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
 #include <string>
 
 #include "screen_fixture.h"
@@ -26,6 +28,11 @@ const UnitCase kUnits[] = {
 std::array<forms::OptionButton*, 4> Options(screens::ComparisonForm& f)
 {
     return {nullptr, &f.Option1, &f.Option2, &f.Option3};
+}
+
+void PrintTo(const UnitCase& c, std::ostream* os)
+{
+    *os << c.code;
 }
 
 class UnitChoice : public ::testing::TestWithParam<UnitCase> {
@@ -295,6 +302,11 @@ const ResetCase kResets[] = {
     {SystemKind::Pump, forms::Answer::No, false, 0, "PumpNo"},
 };
 
+void PrintTo(const ResetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ResetCommand : public ::testing::TestWithParam<ResetCase> {
   protected:
     OpenScreen o;
@@ -374,6 +386,11 @@ struct CommentsCase {
     SystemKind kind;
     std::string atStart;
 };
+
+void PrintTo(const CommentsCase& c, std::ostream* os)
+{
+    *os << screens_test::KindName(c.kind);
+}
 
 class CommentsCommand : public ::testing::TestWithParam<CommentsCase> {};
 
