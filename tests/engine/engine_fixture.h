@@ -4,9 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "support/harness.h"
+
+namespace engine {
+inline void PrintTo(const Value& value, std::ostream* os)
+{
+    *os << (value.isText() ? "text \"" + value.text() + "\""
+                           : (value.isNumber() ? "number " + value.text() : "nothing"));
+}
+} // namespace engine
 
 namespace engine_tests {
 
