@@ -82,6 +82,8 @@ TEST_F(Calculate, SampleSavingsStandInTheSavingsBoxesAndTheRecordsHoldNumbers)
     EXPECT_EQ(h.state.work.SnapshotMaxPressure, 30);
     EXPECT_NEAR(h.state.results.AvgEfficiency[engine::MethodA], 0.577368, 1e-9);
     EXPECT_NEAR(h.state.results.AvgEfficiency[engine::Drive], 0.7648198764, 1e-9);
+    EXPECT_EQ(engine::FormatNumber(h.state.results.AvgEfficiency[engine::MethodA], ".##"), ".58");
+    EXPECT_EQ(engine::FormatNumber(h.state.results.AvgEfficiency[engine::Drive], ".##"), ".76");
 }
 
 TEST_F(Calculate, UkAndMetricRunTheKilowattFormAndUsTheHorsepowerForm)
