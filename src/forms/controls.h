@@ -84,7 +84,8 @@ enum class Artwork {
     ProfileGraph,
     Money,
     Clock,
-    Logo
+    Logo,
+    CurveDiagram, // the one-value dialog's pressure-against-flow chart
 };
 
 struct PictureButton {

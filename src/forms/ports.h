@@ -43,7 +43,9 @@ class OneValueDialog {
 
     virtual void load() = 0;
     virtual void gotFocusText1() = 0;
-    // One typed (or pasted) character: true when the box takes it.
+    // One typed (or pasted) character: true when the box takes it. A taken
+    // character (Backspace included) is already applied to text1 and the
+    // selection; the desktop only shows the models again.
     virtual bool keyPressText1(char c) = 0;
     // Keys seen by the window before its controls; Esc ends the program.
     virtual void keyDown(int key) = 0;

@@ -1,0 +1,207 @@
+#include <span>
+
+#include "entry/entry.h"
+#include "entry/steps.h"
+#include "entry/value_lists.h"
+#include "screens/comparison_form.h"
+#include "screens/stages.h"
+
+namespace entry {
+
+namespace {
+
+using C = catalogue::MessageCatalogue;
+using Entry = std::string C::*;
+
+// One catalogue text and what follows it in the box.
+struct Piece {
+    Entry entry;
+    const char* after;
+};
+
+constexpr const char* kPara = "\n\n";
+constexpr const char* kLine = "\n";
+constexpr const char* kJoined = "";
+
+constexpr Piece kDriveBox1[] = {
+    {&C::MsgDriveEffGuide1Text1, kPara},   {&C::MsgDriveEffGuide1Text2, kPara},
+    {&C::MsgDriveEffGuide1Text3, kJoined}, {&C::MsgDriveEffGuide1Text4, kPara},
+    {&C::MsgDriveEffGuide1Text5, kPara},   {&C::MsgDriveEffGuide1Text6, kJoined}};
+constexpr Piece kDriveBox2[] = {
+    {&C::MsgDriveEffGuide2Text1, kJoined}, {&C::MsgDriveEffGuide2Text2, kPara},
+    {&C::MsgDriveEffGuide2Text3, kJoined}, {&C::MsgDriveEffGuide2Text4, kPara},
+    {&C::MsgDriveEffGuide2Text5, kPara},   {&C::MsgDriveEffGuide2Text6, kJoined}};
+constexpr Piece kDriveBox3[] = {
+    {&C::MsgDriveEffGuide3Text1, kPara}, {&C::MsgDriveEffGuide3Text2, kPara},
+    {&C::MsgDriveEffGuide3Text3, kPara}, {&C::MsgDriveEffGuide3Text4, kPara},
+    {&C::MsgDriveEffGuide3Text5, kPara}, {&C::MsgDriveEffGuide3Text6, kJoined}};
+constexpr Piece kDriveBox4[] = {
+    {&C::MsgDriveEffGuide4Text1, kPara},   {&C::MsgDriveEffGuide4Text2, kPara},
+    {&C::MsgDriveEffGuide4Text3, kJoined}, {&C::MsgDriveEffGuide4Text4, kPara},
+    {&C::MsgDriveEffGuide4Text5, kJoined}, {&C::MsgDriveEffGuide4Text6, kJoined}};
+
+constexpr Piece kRatingBox1[] = {{&C::MsgRatingGuide1Text1, kPara},
+                                 {&C::MsgRatingGuide1Text2, kPara},
+                                 {&C::MsgRatingGuide1Text3, kPara},
+                                 {&C::MsgRatingGuide1Text4, kPara},
+                                 {&C::MsgRatingGuide1Text5, kJoined}};
+constexpr Piece kRatingBox2[] = {
+    {&C::MsgRatingGuide2Text1, kPara}, {&C::MsgRatingGuide2Text2, kPara},
+    {&C::MsgRatingGuide2Text3, kLine}, {&C::MsgRatingGuide2Text4, kPara},
+    {&C::MsgRatingGuide2Text5, kPara}, {&C::MsgRatingGuide2Text6, kJoined}};
+constexpr Piece kRatingBox3[] = {
+    {&C::MsgRatingGuide3Text1, kPara}, {&C::MsgRatingGuide3Text2, kPara},
+    {&C::MsgRatingGuide3Text3, kLine}, {&C::MsgRatingGuide3Text4, kPara},
+    {&C::MsgRatingGuide3Text5, kPara}, {&C::MsgRatingGuide3Text6, kJoined}};
+
+std::string Compose(const C& msg, std::span<const Piece> pieces)
+{
+    std::string text;
+    for (const Piece& piece : pieces) {
+        text += msg.*piece.entry;
+        text += piece.after;
+    }
+    return text;
+}
+
+void Inform(engine::Session& s, const std::string& text, const std::string& title)
+{
+    s.dialogs.messageBox(text, title, forms::BoxStyle::Information);
+}
+
+} // namespace
+
+void ShowDriveEfficiencyAdvice(engine::Session& s)
+{
+    const std::string& title = s.msg.MsgDriveEffGuideTitle;
+    Inform(s, Compose(s.msg, kDriveBox1), title + " 1/4");
+    Inform(s, Compose(s.msg, kDriveBox2), title + " 2/4");
+    Inform(s, Compose(s.msg, kDriveBox3), title + " 3/4");
+    Inform(s, Compose(s.msg, kDriveBox4), title + " 4/4");
+}
+
+void ShowMotorRatingAdvice(engine::Session& s)
+{
+    const std::string& title = s.msg.MsgRatingGuideTitle;
+    Inform(s, Compose(s.msg, kRatingBox1), title);
+    Inform(s, Compose(s.msg, kRatingBox2), title);
+    Inform(s, Compose(s.msg, kRatingBox3), title);
+}
+
+void ClickDrivePicture(engine::Session& s)
+{
+    if (!PictureClickMayBegin(s, engine::StageDrive)) {
+        return;
+    }
+    ClearSavingsAndCloseLists(s);
+    s.state.program.CurrentEntryStep = engine::StepDriveEfficiency;
+    if (s.state.program.CommentsOff != 1) {
+        ShowDriveEfficiencyAdvice(s);
+    }
+    FillList1(s, ValueList::DriveEfficiency);
+    ShowInstruction(s, s.msg.MsgListDriveEfficiency);
+}
+
+void ClickMotorPicture(engine::Session& s)
+{
+    if (!PictureClickMayBegin(s, engine::StageMotor)) {
+        return;
+    }
+    ClearSavingsAndCloseLists(s);
+    s.state.program.CurrentEntryStep = engine::StepMotorRating;
+    screens::ComparisonForm* f = s.screen();
+    for (int box : {6, 8, 9}) {
+        f->Text[box].text.clear();
+    }
+    if (s.state.program.CommentsOff != 1) {
+        ShowMotorRatingAdvice(s);
+    }
+    const bool kw = MetricOrUkSelected(s);
+    FillList1(s, kw ? ValueList::MotorKw : ValueList::MotorHp);
+    ShowInstruction(s, kw ? s.msg.MsgListMotorKW : s.msg.MsgListMotorHP);
+}
+
+void BeginMotorEfficiencyEntry(engine::Session& s)
+{
+    s.state.program.CurrentEntryStep = engine::StepMotorEfficiency;
+    ClearValueList(s);
+    FillList1(s, ValueList::MotorEfficiency);
+    ShowInstruction(s, s.msg.MsgListMotorEfficiency);
+}
+
+void ClickClockPicture(engine::Session& s)
+{
+    if (!PictureClickMayBegin(s, engine::StageHours)) {
+        return;
+    }
+    ClearSavingsAndCloseLists(s);
+    s.state.program.CurrentEntryStep = engine::StepAnnualHours;
+    FillList1(s, ValueList::AnnualHours);
+    ShowInstruction(s, s.msg.MsgListHours);
+}
+
+void ClickCostPicture(engine::Session& s)
+{
+    if (!PictureClickMayBegin(s, engine::StageCost)) {
+        return;
+    }
+    ClearSavingsAndCloseLists(s);
+    s.state.program.CurrentEntryStep = engine::StepCostPerKwh;
+    FillList1(s, ValueList::EnergyCost);
+    const bool pence = s.screen()->Option2.value;
+    ShowInstruction(s, pence ? s.msg.MsgListCostPence : s.msg.MsgListCostCents);
+}
+
+bool StoreDriveEfficiency(engine::Session& s)
+{
+    if (!StorePick(s, s.state.inputs.DriveEfficiencyPct, 4)) {
+        return false;
+    }
+    EndEntry(s);
+    screens::StageHandOff(s, engine::StageDrive);
+    return true;
+}
+
+bool StoreMotorRating(engine::Session& s)
+{
+    if (!StorePick(s, s.state.inputs.MotorRatingSelected, 5)) {
+        return false;
+    }
+    screens::ComparisonForm* f = s.screen();
+    f->Text[6].text = f->Text[5].text;
+    f->List1.visible = false;
+    return true;
+}
+
+bool StoreMotorEfficiency(engine::Session& s)
+{
+    if (!StorePick(s, s.state.inputs.MotorEfficiencyPct, 3)) {
+        return false;
+    }
+    ShowInstruction(s, s.msg.MsgHintIdle);
+    ClearSavingsAndCloseLists(s);
+    screens::StageHandOff(s, engine::StageMotor);
+    return true;
+}
+
+bool StoreOperatingHours(engine::Session& s)
+{
+    if (!StorePick(s, s.state.inputs.AnnualHours, 11)) {
+        return false;
+    }
+    EndEntry(s);
+    screens::StageHandOff(s, engine::StageHours);
+    return true;
+}
+
+bool StoreKwhCost(engine::Session& s)
+{
+    if (!StorePick(s, s.state.inputs.CostPerKwhCents, 12)) {
+        return false;
+    }
+    EndEntry(s);
+    screens::StageHandOff(s, engine::StageCost);
+    return true;
+}
+
+} // namespace entry

@@ -1,0 +1,294 @@
+#include <algorithm>
+
+#include "engine/value.h"
+#include "entry/entry.h"
+#include "entry/steps.h"
+#include "entry/value_lists.h"
+#include "screens/comparison_form.h"
+#include "screens/stages.h"
+
+namespace entry {
+
+namespace {
+
+using C = catalogue::MessageCatalogue;
+using Entry = std::string C::*;
+
+// Per point 1 to 5 (index 0 = point 1). Point 1 has no duplicate or
+// over-100 refusal, so its entries there are unused.
+struct PointTexts {
+    Entry flowPrompt;
+    Entry timePrompt;
+    Entry duplicateText;
+    Entry flowErrorTitle;
+    Entry timeErrorTitle;
+};
+
+constexpr PointTexts kPointTexts[engine::kPoints] = {
+    {&C::MsgListFlow1, &C::MsgListTime1, nullptr, nullptr, nullptr},
+    {&C::MsgListFlow2, &C::MsgListTime2, &C::MsgFlow2Duplicate, &C::MsgFlow2EntryErrorTitle,
+     &C::MsgTime2EntryErrorTitle},
+    {&C::MsgListFlow3, &C::MsgListTime3, &C::MsgFlow3Duplicate, &C::MsgFlow3EntryErrorTitle,
+     &C::MsgTime3EntryErrorTitle},
+    {&C::MsgListFlow4, &C::MsgListTime4, &C::MsgFlow4Duplicate, &C::MsgFlow4EntryErrorTitle,
+     &C::MsgTime4EntryErrorTitle},
+    {&C::MsgListFlow5, &C::MsgListTime5, &C::MsgFlow5Duplicate, &C::MsgFlow5EntryErrorTitle,
+     &C::MsgTime5EntryErrorTitle},
+};
+
+int FlowBox(int point)
+{
+    return 12 + point;
+}
+
+int TimeBox(int point)
+{
+    return 17 + point;
+}
+
+int FlowStep(int point)
+{
+    return engine::StepFlow1 + 2 * (point - 1);
+}
+
+int TimeStep(int point)
+{
+    return engine::StepTime1 + 2 * (point - 1);
+}
+
+bool ValidPoint(int point)
+{
+    return point >= 1 && point <= engine::kPoints;
+}
+
+double TimeTotal(const engine::OperatingProfile& p)
+{
+    double total = 0;
+    for (const engine::Value& time : p.TimePct) {
+        total += time.number();
+    }
+    return total;
+}
+
+// Points from `first` on take no part: their boxes hide, their values are 0.
+void MarkPointsUnused(engine::Session& s, int first)
+{
+    screens::ComparisonForm* f = s.screen();
+    engine::OperatingProfile& p = s.state.profile;
+    for (int point = std::max(first, 1); point <= engine::kPoints; ++point) {
+        const auto i = static_cast<std::size_t>(point - 1);
+        f->Text[FlowBox(point)].visible = false;
+        f->Text[TimeBox(point)].visible = false;
+        p.FlowPct[i] = 0;
+        p.TimePct[i] = 0;
+        p.SortedFlowPct[i] = 0;
+        p.SortedTimePct[i] = 0;
+    }
+}
+
+void CompleteProfile(engine::Session& s)
+{
+    EndEntry(s);
+    screens::StageHandOff(s, engine::StageProfile);
+}
+
+std::string TimeTotalText(engine::Session& s, double total, const std::string& verdict)
+{
+    return s.msg.MsgTimePercentEquals + engine::NumberText(total) + s.msg.MsgTimePercentSign +
+           "\n\n" + verdict;
+}
+
+void CheckProfileComplete(engine::Session& s)
+{
+    engine::OperatingProfile& p = s.state.profile;
+    const double total = TimeTotal(p);
+    if (total < 100) {
+        p.TimeTotalPct = total;
+        s.dialogs.messageBox(TimeTotalText(s, total, s.msg.MsgTimeTotalBelow100),
+                             s.msg.MsgTimeTotalErrorTitle, forms::BoxStyle::Exclamation);
+        p.TimeTotalShort = 1;
+        ClearValueList(s);
+        FillList1(s, ValueList::Time100);
+        return;
+    }
+    CompleteProfile(s);
+}
+
+// What every accepted time does.
+void AcceptTime(engine::Session& s, int point)
+{
+    engine::OperatingProfile& p = s.state.profile;
+    p.ProfilePointsLeft = std::max(0.0, p.ProfilePointsLeft.number() - 1);
+    if (p.ProfilePointsLeft.number() == 0) {
+        CheckProfileComplete(s);
+    }
+    if (p.TimeTotalShort == 1) {
+        p.TimeTotalShort = 0;
+        return;
+    }
+    screens::ComparisonForm* f = s.screen();
+    f->List1.visible = false;
+    forms::TextBox& box = f->Text[TimeBox(point)];
+    box.text = p.TimePct[static_cast<std::size_t>(point - 1)].text();
+    box.enabled = true;
+}
+
+} // namespace
+
+void ClickProfilePicture(engine::Session& s)
+{
+    if (!PictureClickMayBegin(s, engine::StageProfile)) {
+        return;
+    }
+    ClearSavingsAndCloseLists(s);
+    screens::ComparisonForm* f = s.screen();
+    engine::OperatingProfile& p = s.state.profile;
+    for (int point = 1; point <= engine::kPoints; ++point) {
+        f->Text[FlowBox(point)].text.clear();
+        f->Text[TimeBox(point)].text.clear();
+        p.FlowPct[static_cast<std::size_t>(point - 1)] = 0;
+        p.TimePct[static_cast<std::size_t>(point - 1)] = 0;
+    }
+    s.state.program.CurrentEntryStep = engine::StepPointCount;
+    f->List1.clear();
+    f->Picture6.rect.height = 1100;
+    f->Picture6.visible = true;
+    f->List2.clear();
+    f->List2.visible = true;
+    f->List2.items = ValueListItems(ValueList::PointCount);
+    ShowInstruction(s, s.msg.MsgListProfilePoints);
+}
+
+bool StoreProfilePointCount(engine::Session& s)
+{
+    const std::string* item = SelectedList2Item(s);
+    if (item == nullptr) {
+        return false;
+    }
+    engine::OperatingProfile& p = s.state.profile;
+    p.ProfilePointsLeft = *item;
+    const int count =
+        std::clamp(static_cast<int>(p.ProfilePointsLeft.number()), 1, engine::kPoints);
+    screens::ComparisonForm* f = s.screen();
+    for (int box = FlowBox(1); box <= TimeBox(engine::kPoints); ++box) {
+        f->Text[box].visible = true;
+    }
+    MarkPointsUnused(s, count + 1);
+    f->List2.visible = false;
+    return true;
+}
+
+void BeginFlowEntry(engine::Session& s, int point)
+{
+    if (!ValidPoint(point)) {
+        return;
+    }
+    engine::OperatingProfile& p = s.state.profile;
+    if (point > 1) {
+        if (p.TimeTotalOver == 1) {
+            p.TimeTotalOver = 0;
+            return;
+        }
+        if (p.ProfilePointsLeft.number() == 0) {
+            return;
+        }
+        if (TimeTotal(p) == 100) {
+            // The time is used up: the points not yet entered take no part.
+            MarkPointsUnused(s, point);
+            p.ProfilePointsLeft = 0;
+            CompleteProfile(s);
+            return;
+        }
+    }
+    s.state.program.CurrentEntryStep = FlowStep(point);
+    ClearValueList(s);
+    FillList1(s, point == 1 ? ValueList::Flow100 : ValueList::Flow99);
+    ShowInstruction(s, s.msg.*kPointTexts[point - 1].flowPrompt);
+}
+
+void BeginTimeEntry(engine::Session& s, int point)
+{
+    if (!ValidPoint(point)) {
+        return;
+    }
+    engine::OperatingProfile& p = s.state.profile;
+    p.TimeTotalPct = TimeTotal(p);
+    s.state.program.CurrentEntryStep = TimeStep(point);
+    p.TimePct[static_cast<std::size_t>(point - 1)] = 0;
+    ClearValueList(s);
+    FillList1(s, point == 1 ? ValueList::Time100 : ValueList::Time99);
+    ShowInstruction(s, s.msg.*kPointTexts[point - 1].timePrompt + s.msg.MsgListTimeRemaining +
+                           engine::NumberText(100 - p.TimeTotalPct));
+}
+
+bool StoreFlow(engine::Session& s, int point)
+{
+    if (!ValidPoint(point)) {
+        return false;
+    }
+    if (point == 1) {
+        if (!StorePick(s, s.state.profile.FlowPct[0], FlowBox(1))) {
+            return false;
+        }
+        s.screen()->List1.visible = false;
+        return true;
+    }
+    const std::string* item = SelectedList1Item(s);
+    if (item == nullptr) {
+        return false;
+    }
+    const std::string text = *item;
+    engine::OperatingProfile& p = s.state.profile;
+    p.FlowPct[static_cast<std::size_t>(point - 1)] = text;
+    const bool duplicate =
+        std::any_of(p.FlowPct.begin(), p.FlowPct.begin() + (point - 1),
+                    [&text](const engine::Value& flow) { return flow.text() == text; });
+    if (duplicate) {
+        const PointTexts& texts = kPointTexts[point - 1];
+        s.dialogs.messageBox(s.msg.*texts.duplicateText, s.msg.*texts.flowErrorTitle,
+                             forms::BoxStyle::Exclamation);
+        p.DuplicateFlowRejected = 1;
+        return true;
+    }
+    screens::ComparisonForm* f = s.screen();
+    f->List1.visible = false;
+    f->Text[FlowBox(point)].text = text;
+    f->Text[FlowBox(point)].enabled = true;
+    return true;
+}
+
+bool StoreTime(engine::Session& s, int point)
+{
+    if (!ValidPoint(point)) {
+        return false;
+    }
+    engine::OperatingProfile& p = s.state.profile;
+    engine::Value& time = p.TimePct[static_cast<std::size_t>(point - 1)];
+    if (point == 1 && p.ProfilePointsLeft.number() == 1) {
+        time = 100;
+        AcceptTime(s, point);
+        return true;
+    }
+    const std::string* item = SelectedList1Item(s);
+    if (item == nullptr) {
+        return false;
+    }
+    time = *item;
+    const double total = TimeTotal(p);
+    if (point > 1 && total > 100) {
+        p.TimeTotalPct = total;
+        s.dialogs.messageBox(TimeTotalText(s, total, s.msg.MsgTimeTotalLimit),
+                             s.msg.*kPointTexts[point - 1].timeErrorTitle,
+                             forms::BoxStyle::Exclamation);
+        ClearSavingsAndCloseLists(s);
+        FillList1(s, ValueList::Time100);
+        if (point < engine::kPoints) {
+            p.TimeTotalOver = 1;
+        }
+        return true;
+    }
+    AcceptTime(s, point);
+    return true;
+}
+
+} // namespace entry
