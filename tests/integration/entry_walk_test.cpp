@@ -114,7 +114,7 @@ Outcome ByTyping(const Walk& w, const std::vector<std::string>& boxes)
 TEST(EntryWalk, PicksAndTypingGiveTheSameResults)
 {
     const std::vector<std::pair<std::string, std::string>> fivePoints = {
-        {"60", "25"}, {"100", "5"}, {"80", "20"}, {"90", "10"}, {"70", "40"}};
+        {"100", "5"}, {"60", "25"}, {"80", "20"}, {"90", "10"}, {"70", "40"}};
     const Walk walks[] = {
         {SystemKind::Fan, 3, "100", fivePoints},
         {SystemKind::Pump, 3, "100", fivePoints},
