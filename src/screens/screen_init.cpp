@@ -70,8 +70,14 @@ void SetRecordDefaults(engine::AppState& a)
     in.CurveExponentMethodB = v.curveExponentMethodB;
     in.CurveExponentDrive = 3;
     in.CurveExponentMethodA = v.curveExponentMethodA;
-    in.DensityRatio = 1;
-    in.PeakPressurePct = 120;
+    ZeroComparisonRecords(a);
+}
+
+} // namespace
+
+void ZeroComparisonRecords(engine::AppState& a)
+{
+    engine::ComparisonInputs& in = a.inputs;
     for (engine::Value* field :
          {&in.MotorRatingSelected, &in.MotorRatingUsed, &in.FanPumpEfficiencyPct,
           &in.MotorEfficiencyPct, &in.DriveEfficiencyPct, &in.AnnualHours, &in.CostPerKwhCents,
@@ -79,6 +85,8 @@ void SetRecordDefaults(engine::AppState& a)
           &in.InstallationCost}) {
         *field = 0;
     }
+    in.DensityRatio = 1;
+    in.PeakPressurePct = 120;
     a.profile.FlowPct.fill(0);
     a.profile.TimePct.fill(0);
 
@@ -92,7 +100,6 @@ void SetRecordDefaults(engine::AppState& a)
     r.PaybackYearsVsMethodA = 0;
     r.DemandChargesIncluded = 0;
 
-    // Only point 1 of the per-point work is zeroed here.
     engine::CalculationWork& w = a.work;
     for (int m = 0; m < engine::kMethods; ++m) {
         w.ShaftPower[m][0] = 0;
@@ -102,8 +109,6 @@ void SetRecordDefaults(engine::AppState& a)
     w.WinterDemandPart = 0;
     w.CrossDemandPart = 0;
 }
-
-} // namespace
 
 void ResetDataTableAndUnits(ComparisonForm& f)
 {

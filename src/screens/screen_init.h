@@ -25,6 +25,10 @@ inline constexpr PictureStore BMPSTORE{};
 // LoadFanPictures and LoadPumpPictures in one: the variant follows the form.
 void LoadComparisonPictures(ComparisonForm& f);
 
+// The record values that the initialisation and Reset both clear: the data
+// table's fields, the results, and the per-point work of point 1.
+void ZeroComparisonRecords(engine::AppState& a);
+
 // The box texts of an empty data table, every profile box shown, and the
 // three unit options free again.
 void ResetDataTableAndUnits(ComparisonForm& f);

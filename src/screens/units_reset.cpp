@@ -29,31 +29,10 @@ constexpr std::array<UnitOption, 3> kUnitOptions{{
 
 void ClearRecords(engine::AppState& a)
 {
-    engine::ComparisonInputs& in = a.inputs;
-    for (engine::Value* field :
-         {&in.MotorRatingSelected, &in.MotorRatingUsed, &in.FanPumpEfficiencyPct,
-          &in.MotorEfficiencyPct, &in.DriveEfficiencyPct, &in.AnnualHours, &in.CostPerKwhCents,
-          &in.StaticHeadPct, &in.MaxFlow, &in.MaxPressure, &in.DriveUnitCost,
-          &in.InstallationCost}) {
-        *field = 0;
-    }
-    in.DensityRatio = 1.0;
-    in.PeakPressurePct = 120;
-    a.profile.FlowPct.fill(0);
-    a.profile.TimePct.fill(0);
-
+    ZeroComparisonRecords(a);
     engine::ComparisonResults& r = a.results;
-    r.AnnualKwh.fill(0);
-    r.AnnualCost.fill(0);
-    r.AvgEfficiency.fill(0);
-    r.SavingsVsMethodA = 0;
-    r.SavingsVsMethodB = 0;
-    for (engine::Value* field : {&r.TotalSavingsVsMethodA, &r.TotalSavingsVsMethodB,
-                                 &r.PaybackYearsVsMethodA, &r.PaybackYearsVsMethodB}) {
-        *field = 0;
-    }
-    r.DemandChargesIncluded = 0;
-
+    r.TotalSavingsVsMethodB = 0;
+    r.PaybackYearsVsMethodB = 0;
     engine::CalculationWork& w = a.work;
     for (engine::PerPoint& perPoint : w.ShaftPower) {
         perPoint.fill(0);
@@ -61,9 +40,6 @@ void ClearRecords(engine::AppState& a)
     for (engine::PerPoint& perPoint : w.PartLoadEff) {
         perPoint.fill(0);
     }
-    w.SummerDemandPart = 0;
-    w.WinterDemandPart = 0;
-    w.CrossDemandPart = 0;
 
     engine::ProgramState& p = a.program;
     p.UnitsMetric = 0;
