@@ -1,8 +1,14 @@
 #include "screens/comparison_screen.h"
 
+#include "engine/calculate.h"
+#include "entry/entry.h"
+#include "screens/screen_init.h"
+#include "screens/screen_variant.h"
+#include "screens/stages.h"
+#include "screens/units_reset.h"
+
 namespace screens {
 
-// Placeholder window logic until the screens land: registers the form only.
 ComparisonScreen::ComparisonScreen(engine::Session& session, engine::SystemKind kind)
     : session_(session), form_(MakeComparisonForm(kind))
 {
@@ -15,8 +21,7 @@ ComparisonScreen::~ComparisonScreen()
 
 forms::WindowId ComparisonScreen::windowId() const
 {
-    return form_.kind == engine::SystemKind::Fan ? forms::WindowId::FanPrg
-                                                 : forms::WindowId::PumpPrg;
+    return VariantOf(form_.kind).screenWindow;
 }
 
 void ComparisonScreen::makeCurrent()
@@ -24,45 +29,148 @@ void ComparisonScreen::makeCurrent()
     session_.state.program.CurrentSystemKind = form_.kind;
 }
 
-void ComparisonScreen::load()
+ComparisonForm*& ComparisonScreen::sessionSlot()
 {
-    (form_.kind == engine::SystemKind::Fan ? session_.FanPrg : session_.PumpPrg) = &form_;
-    makeCurrent();
-    loaded_ = true;
+    return form_.kind == engine::SystemKind::Fan ? session_.FanPrg : session_.PumpPrg;
 }
 
-void ComparisonScreen::clickPicture(int) {}
-void ComparisonScreen::clickText(int) {}
+void ComparisonScreen::load()
+{
+    engine::Session& s = session_;
+    sessionSlot() = &form_;
+    loaded_ = true;
+
+    form_.window.caption = s.msg.*VariantOf(form_.kind).windowCaption;
+    s.state.profile.ProfilePointsLeft = 1;
+    form_.Picture6.visible = false;
+    form_.List1.visible = false;
+    form_.List2.visible = false;
+    makeCurrent();
+    InitComparisonScreen(s);
+    form_.mnuback.enabled = false;
+    s.state.program.CommentsOff = 1;
+
+    const forms::ScreenSize screen = s.platform.screenSize();
+    form_.window.rect.left = (screen.widthTwips - form_.window.rect.width) / 2;
+    form_.window.rect.top = (screen.heightTwips - form_.window.rect.height) / 2;
+
+    engine::TutorialState& t = s.state.tutorial;
+    if (t.TutorialMode == 0) {
+        ClearStageWaits(t);
+        UnlockAllStages(t);
+        return;
+    }
+    t.CurrentTutorialStep = 1;
+    form_.Label[5].foreColor = forms::kBlack;
+    form_.Timer1.intervalMs = 1000;
+    form_.Timer1.enabled = true;
+    LockAllStages(t);
+    form_.mnuback.enabled = false;
+}
+
+void ComparisonScreen::clickPicture(int picture)
+{
+    entry::ClickPicture(session_, picture);
+}
+
+void ComparisonScreen::clickText(int box)
+{
+    entry::ClickText(session_, box);
+}
+
 void ComparisonScreen::editText(int box, const std::string& text)
 {
     if (box >= 2 && box <= 24) {
         form_.Text[box].text = text;
     }
 }
-void ComparisonScreen::pickList1(int) {}
-void ComparisonScreen::pickList2(int) {}
-void ComparisonScreen::clickOption(int) {}
-void ComparisonScreen::clickCommand5() {}
-void ComparisonScreen::clickMnuReset() {}
-void ComparisonScreen::clickMnuComments() {}
-void ComparisonScreen::clickMnuExit() {}
-void ComparisonScreen::clickMnuCalculate() {}
+
+void ComparisonScreen::pickList1(int row)
+{
+    entry::PickList1(session_, row);
+}
+
+void ComparisonScreen::pickList2(int row)
+{
+    entry::PickList2(session_, row);
+}
+
+void ComparisonScreen::clickOption(int option)
+{
+    ClickUnitOption(session_, form_, option);
+}
+
+void ComparisonScreen::clickCommand5()
+{
+    engine::RunCalculation(session_);
+}
+
+void ComparisonScreen::clickMnuReset()
+{
+    ResetCommand(session_, form_.kind);
+}
+
+void ComparisonScreen::clickMnuComments()
+{
+    ToggleComments(session_, form_);
+}
+
+void ComparisonScreen::clickMnuExit()
+{
+    closeScreen();
+}
+
+void ComparisonScreen::clickMnuCalculate()
+{
+    engine::RunCalculation(session_);
+}
+
 void ComparisonScreen::clickMnuReport() {}
 void ComparisonScreen::clickMnuHelp() {}
 void ComparisonScreen::clickMnuBack(int) {}
 void ComparisonScreen::tickTimer1() {}
 void ComparisonScreen::tickTimer2() {}
-void ComparisonScreen::keyDown(int) {}
-void ComparisonScreen::closeBox() {}
 
-void ComparisonScreen::unload()
+void ComparisonScreen::keyDown(int key)
+{
+    if (key == forms::kKeyEscape) {
+        session_.platform.endProgram();
+    }
+}
+
+void ComparisonScreen::closeBox()
+{
+    closeScreen();
+}
+
+void ComparisonScreen::closeScreen()
 {
     if (!loaded_) {
         return;
     }
+    engine::Session& s = session_;
+    // The report window reads this screen and re-arms its timer as it closes,
+    // so it goes first and the timers stop after it.
+    s.platform.closeWindow(VariantOf(form_.kind).reportWindow);
+    entry::ClearSavingsAndCloseLists(s);
+    s.platform.showWindow(forms::WindowId::Disclaimer);
+    ClearAllData(s);
+    ClearStageWaits(s.state.tutorial);
     form_.Timer1.enabled = false;
     form_.Timer2.enabled = false;
-    auto& slot = form_.kind == engine::SystemKind::Fan ? session_.FanPrg : session_.PumpPrg;
+    // Unregistered before the host closes the window, which may destroy this.
+    unload();
+    s.platform.closeWindow(windowId());
+}
+
+void ComparisonScreen::unload()
+{
+    form_.Timer1.enabled = false;
+    form_.Timer2.enabled = false;
+    if (!loaded_) {
+        return;
+    }
+    ComparisonForm*& slot = sessionSlot();
     if (slot == &form_) {
         slot = nullptr;
     }

@@ -46,8 +46,9 @@ class ComparisonScreen {
     void tickTimer2();
     void keyDown(int key);
 
-    // The window's own close box: closes what depends on the screen, stops
-    // its timers and unloads it.
+    // The window's own close box: asks nothing, closes what depends on the
+    // screen, stops its timers, clears the records as Exit does, shows the
+    // start screen and unloads.
     void closeBox();
     // The window is going away: stops timers and unregisters the form.
     void unload();
@@ -55,6 +56,9 @@ class ComparisonScreen {
 
   private:
     void makeCurrent();
+    ComparisonForm*& sessionSlot();
+    // Exit and the close box.
+    void closeScreen();
 
     engine::Session& session_;
     ComparisonForm form_;

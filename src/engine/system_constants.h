@@ -1,0 +1,66 @@
+// The constants in which the fan and pump variants and the unit systems of
+// the calculation differ.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/records.h"
+
+namespace engine {
+
+inline constexpr double kHpPerKw = 1.34;
+inline constexpr double kKwPerHp = 0.746;
+inline constexpr double kLimitHp = 99999;
+
+struct SystemConstants {
+    double K; // brake power divisor: 6356 fan (CFM, in. water), 3960 pump (GPM, feet)
+    // Metric/UK static-head power: flow and pressure into US units in one factor.
+    double metricStaticUnitFactor;
+    std::string_view ratingPattern; // Text6 after the forward calculation
+};
+
+inline constexpr std::array<SystemConstants, 2> kSystemConstants{{
+    {6356, 14186.44, "##.#"},
+    {3960, 0.8668, "###.#"},
+}};
+
+inline const SystemConstants& ConstantsFor(SystemKind kind)
+{
+    return kSystemConstants[static_cast<std::size_t>(kind)];
+}
+
+// How the motor rating calculation takes a screen's flow and pressure into US
+// units, per system kind and unit system.
+struct RatingUnits {
+    double flowDivisor; // CMM per CFM, litres per gallon
+    double pressureFactor;
+    double pressureDivisor;
+    double powerDivisor;     // HP per kW in Metric/UK
+    double recalcFlowFactor; // the density recalculation converts CMM with 35.31
+    double recalcFlowDivisor;
+    double assumedPressure;       // the preliminary fill
+    std::string_view fillPattern; // empty: plain number text
+    bool zeroGivesFill;           // a flow, pressure or efficiency of 0 repeats the fill
+    double limit;
+};
+
+inline constexpr std::array<std::array<RatingUnits, 2>, 2> kRatingUnits{{
+    // US: fan, pump
+    {{
+        {1, 1, 1, 1, 1, 1, 30, "", false, kLimitHp},
+        {1, 1, 1, 1, 1, 1, 30, "", false, kLimitHp},
+    }},
+    // Metric and UK: fan, pump
+    {{
+        {0.02832, 401.76, 1, kHpPerKw, 35.31, 1, 0.075, "###", true, kLimitHp* kKwPerHp},
+        {3.785, 1, 0.3048, kHpPerKw, 1, 3.785, 9.144, "", false, kLimitHp* kKwPerHp},
+    }},
+}};
+
+inline const RatingUnits& RatingUnitsFor(SystemKind kind, bool metricOrUk)
+{
+    return kRatingUnits[metricOrUk ? 1 : 0][static_cast<std::size_t>(kind)];
+}
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/calculate.h"
+#include "engine/motor_rating.h"
+#include "engine_fixture.h"
+
+namespace {
+
+// Answers every box Yes and every input with its default; keeps what was shown.
+class AgreeingDialogs : public forms::Dialogs {
+  public:
+    std::vector<std::string> texts;
+    forms::Answer messageBox(const std::string& text, const std::string&, forms::BoxStyle) override
+    {
+        texts.push_back(text);
+        return forms::Answer::Yes;
+    }
+    std::string inputBox(const std::string& prompt, const std::string&,
+                         const std::string& defaultText, int, int) override
+    {
+        texts.push_back(prompt);
+        return defaultText;
+    }
+    void showOneValueDialog(forms::OneValueDialog& dialog) override { dialog.closeBox(); }
+};
+
+bool ShowsAnUndefinedNumber(const std::string& text)
+{
+    static const std::regex undefined(R"((inf|nan|INF|NAN)|(^|[^0-9.])-(0+\.?0*|\.0+)($|[^0-9.]))",
+                                      std::regex::extended);
+    return std::regex_search(text, undefined);
+}
+
+struct Robustness : engine_tests::SampleScreen {};
+
+TEST(UndefinedNumberCheck, FindsInfNanAndNegativeZeroOnly)
+{
+    for (const char* bad : {"-0", "is -0. years", "$-0.00", "inf", "-nan", "-.0"}) {
+        EXPECT_TRUE(ShowsAnUndefinedNumber(bad)) << bad;
+    }
+    for (const char* good : {"-0.5", "10", "100.0", "No Savings", "-5", "7,326.", "0"}) {
+        EXPECT_FALSE(ShowsAnUndefinedNumber(good)) << good;
+    }
+}
+
+// Records carry over from one run to the next, as they do between Calculates.
+TEST_F(Robustness, ShowsNoUndefinedNumberWhateverIsTyped)
+{
+    const char* typed[] = {"1e308", "-1e308",    "1e-320", "9e99",  "abc", " ",  ".",   "-",
+                           "-0",    "0.0000001", "100000", "1,000", "+5",  "5e", "1d3", "\t7"};
+    for (engine::SystemKind kind : {engine::SystemKind::Fan, engine::SystemKind::Pump}) {
+        for (bool metric : {false, true}) {
+            for (int box = 2; box <= 22; ++box) {
+                for (const char* text : typed) {
+                    open(kind);
+                    form->Option1.value = metric;
+                    this->text(10) = "50";
+                    this->text(box) = text;
+                    AgreeingDialogs dialogs;
+                    engine::Session session(h.msg, h.state, dialogs, h.platform);
+                    session.FanPrg = h.session.FanPrg;
+                    session.PumpPrg = h.session.PumpPrg;
+                    engine::RunCalculation(session);
+                    engine::CalcMotorRatingForUnits(session);
+                    engine::RecalcMotorRatingWithDensity(session);
+                    for (const std::string& shown : dialogs.texts) {
+                        EXPECT_FALSE(ShowsAnUndefinedNumber(shown))
+                            << "box " << box << " \"" << text << "\": " << shown;
+                    }
+                    for (int n : {6, 8, 23, 24}) {
+                        if (n != box) {
+                            EXPECT_FALSE(ShowsAnUndefinedNumber(this->text(n)))
+                                << "box " << box << " \"" << text << "\": Text" << n << " "
+                                << this->text(n);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
