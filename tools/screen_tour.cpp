@@ -15,60 +15,8 @@
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_platform.h"
 #include "desktop/window_host.h"
-#include "entry/entry.h"
 
 namespace {
-
-// The captions that the screen initialisation sets, for a look at the layout
-// while a screen's logic leaves them empty.
-void FillCaptions(screens::ComparisonForm& f, const catalogue::MessageCatalogue& m, bool fan)
-{
-    if (!f.Frame1.caption.empty()) {
-        return;
-    }
-    f.window.caption = fan ? m.MsgScreenCaptionFan : m.MsgScreenCaptionPump;
-    f.lblText1.caption = m.MsgHintScreenStart;
-    f.Frame1.caption = m.MsgCaptionDataTable;
-    const std::pair<int, const std::string*> labels[] = {
-        {2, &m.MsgCaptionEfficiency},
-        {3, fan ? &m.MsgCaptionFan : &m.MsgCaptionPump},
-        {4, &m.MsgCaptionMotor},
-        {5, &m.MsgCaptionUnitsSelection},
-        {6, &m.MsgCaptionDrive},
-        {7, &m.MsgCaptionMotorRating},
-        {8, &m.MsgCaptionCalcMotorRating},
-        {9, fan ? &m.MsgCaptionDensity : &m.MsgCaptionSpecificGravity},
-        {10, &m.MsgCaptionMaxFlow},
-        {11, &m.MsgCaptionMaxPressure},
-        {12, &m.MsgCaptionStaticHead},
-        {13, &m.MsgCaptionAnnualHours},
-        {14, &m.MsgCaptionCostPerKwh},
-        {15, &m.MsgCaptionFlowPercent},
-        {16, &m.MsgCaptionTimePercent},
-        {17, fan ? &m.MsgCaptionOutletDamper : &m.MsgCaptionThrottlingValve},
-        {18, fan ? &m.MsgCaptionInletVane : &m.MsgMethodEddyCurrentClutch},
-        {19, &m.MsgCaptionSavingVersus},
-        {20, &m.MsgCaptionPoint1},
-        {21, &m.MsgCaptionPoint2},
-        {22, &m.MsgCaptionPoint3},
-        {23, &m.MsgCaptionPoint4},
-        {24, &m.MsgCaptionPoint5},
-        {25, &m.MsgCaptionProfile},
-    };
-    for (const auto& [n, caption] : labels) {
-        f.Label[static_cast<std::size_t>(n)].caption = *caption;
-    }
-    f.Option1.caption = m.MsgCaptionMetric;
-    f.Option2.caption = m.MsgCaptionUK;
-    f.Option3.caption = m.MsgCaptionUS;
-    f.mnureset.caption = m.MsgMenuReset;
-    f.mnucomments.caption = fan ? m.MsgMenuEnableComments : m.MsgMenuEnableCommentsPump;
-    f.mnuexit.caption = m.MsgMenuExit;
-    f.mnucalculate.caption = m.MsgMenuCalculate;
-    f.mnuhelp.caption = m.MsgMenuHelp;
-    f.Text[7].text = "1";
-    f.Text[10].text = "0";
-}
 
 void Save(const QPixmap& picture, const QString& dir, const char* name)
 {
@@ -115,20 +63,17 @@ int main(int argc, char* argv[])
         const bool fan = id == forms::WindowId::FanPrg;
         platform.showWindow(id);
         auto* window = dynamic_cast<desktop::ComparisonWindow*>(host.find(id));
-        screens::ComparisonForm& form = window->screen().form();
-        FillCaptions(form, catalogue, fan);
-        form.Option3.value = true;
-        state.program.UnitsChosen = 1;
-        host.refreshAll();
+        screens::ComparisonScreen& screen = window->screen();
         Settle(400);
         Save(Desktop(window), dir, fan ? "fan" : "pump");
 
-        entry::ClickPicture(session, 2);
+        screen.clickOption(3);
+        screen.clickPicture(2);
         host.refreshAll();
         Settle(300);
         Save(Desktop(window), dir, fan ? "fan-motor-list" : "pump-motor-list");
 
-        entry::ClickPicture(session, 4);
+        screen.clickPicture(4);
         host.refreshAll();
         Settle(300);
         Save(Desktop(window), dir, fan ? "fan-point-count" : "pump-point-count");
@@ -151,7 +96,7 @@ int main(int argc, char* argv[])
             }
         });
         answer.start(500);
-        entry::ClickPicture(session, 3);
+        screen.clickPicture(3);
         answer.stop();
         host.refreshAll();
         Settle(300);

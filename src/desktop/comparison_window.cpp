@@ -191,20 +191,16 @@ void ComparisonWindow::buildControls()
 
 void ComparisonWindow::pickOption(int option)
 {
-    // As a radio group does, the click selects the option (and deselects the
-    // others of its group) before the option's click event runs.
-    screens::ComparisonForm& f = screen_->form();
-    if (option >= 4) {
-        f.Option4.value = option == 4;
-        f.Option5.value = option == 5;
-        refresh();
+    if (option <= 3) {
+        forward([this, option] { screen_->clickOption(option); });
         return;
     }
-    f.Option1.value = option == 1;
-    f.Option2.value = option == 2;
-    f.Option3.value = option == 3;
+    // The pump's two method options have no logic: as a radio group does,
+    // the click selects one and deselects the other.
+    screens::ComparisonForm& f = screen_->form();
+    f.Option4.value = option == 4;
+    f.Option5.value = option == 5;
     refresh();
-    forward([this, option] { screen_->clickOption(option); });
 }
 
 void ComparisonWindow::load()

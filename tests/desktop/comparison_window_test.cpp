@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -85,6 +86,8 @@ class ComparisonWindowTest : public QObject {
     void menusHoldTheirItems_data();
     void menusHoldTheirItems();
     void typedTextReachesTheBoxModelLimited();
+    void clicksAndPicksRunTheScreensLogic();
+    void escapeOnTheScreenEndsTheProgram();
     void optionClickSelectsItInItsGroup();
     void refreshShowsWhatTheLogicChanged();
     void hostOpensOnceShowsAgainAndClosesLater();
@@ -126,7 +129,13 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
     }
     QCOMPARE(window->findChild<desktop::PictureWidget*>("Picture3")->artwork(),
              id == WindowId::FanPrg ? forms::Artwork::FanSystem : forms::Artwork::PumpSystem);
-    QCOMPARE(window->findChild<QLineEdit*>("Text7")->text(), QString());
+    QCOMPARE(window->findChild<QLineEdit*>("Text7")->text(), QStringLiteral("1"));
+    QCOMPARE(window->findChild<desktop::FrameWidget*>("Frame1")->title(),
+             QStringLiteral(" DATA TABLE"));
+    // The load centres the window on the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(window->pos(), QPoint((screen.width() * 15 - form.window.rect.width) / 2 / 15,
+                                   (screen.height() * 15 - form.window.rect.height) / 2 / 15));
     QVERIFY(window->findChild<QWidget*>("Picture6")->isHidden());
     QCOMPARE(window->findChild<QWidget*>("Picture4")->cursor().shape(),
              id == WindowId::FanPrg ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -191,6 +200,59 @@ void ComparisonWindowTest::typedTextReachesTheBoxModelLimited()
     form.Text[14].text = "100";
     window->refresh();
     QCOMPARE(window->findChild<QLineEdit*>("Text14")->text(), QStringLiteral("100"));
+}
+
+void ComparisonWindowTest::clicksAndPicksRunTheScreensLogic()
+{
+    desktop_testing::Program program;
+    ComparisonWindow* window = program.open(WindowId::FanPrg);
+    // Without units, a picture click is refused with the units warning.
+    QString title;
+    desktop_testing::WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        title = box->windowTitle();
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(window->findChild<QWidget*>("Picture1"), Qt::LeftButton);
+    QCOMPARE(title, QString::fromStdString(program.msg.MsgNoUnitsTitle));
+
+    QTest::mouseClick(window->findChild<QRadioButton*>("Option3"), Qt::LeftButton, {},
+                      QPoint(6, 10));
+    QVERIFY(window->findChild<QRadioButton*>("Option3")->isChecked());
+    QVERIFY(window->findChild<QRadioButton*>("Option1")->isHidden());
+    QVERIFY(window->findChild<QRadioButton*>("Option2")->isHidden());
+
+    // The drive picture opens its list; a pick fills the drive box.
+    QTest::mouseClick(window->findChild<QWidget*>("Picture1"), Qt::LeftButton);
+    auto* list = window->findChild<QListWidget*>("List1");
+    QVERIFY(list->isVisible());
+    QVERIFY(list->count() > 1);
+    const QString picked = list->item(1)->text();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    QCOMPARE(window->findChild<QLineEdit*>("Text4")->text(), picked);
+    QVERIFY(window->findChild<QWidget*>("Picture6")->isHidden());
+    QCOMPARE(window->findChild<QLabel*>("lblText1")->text(),
+             QString::fromStdString(program.msg.MsgHintIdle));
+
+    // A click on the calculated rating greys it out.
+    auto* rating = window->findChild<QLineEdit*>("Text6");
+    QTest::mouseClick(rating, Qt::LeftButton);
+    QTRY_VERIFY(!rating->isEnabled());
+}
+
+void ComparisonWindowTest::escapeOnTheScreenEndsTheProgram()
+{
+    desktop_testing::Program program;
+    ComparisonWindow* window = program.open(WindowId::PumpPrg);
+    auto* box = window->findChild<QLineEdit*>("Text8");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(program.endProgramCalls, 1);
+    // Other keys mean nothing to the screen.
+    QTest::keyClick(box, Qt::Key_F9);
+    QCOMPARE(program.endProgramCalls, 1);
 }
 
 void ComparisonWindowTest::optionClickSelectsItInItsGroup()
