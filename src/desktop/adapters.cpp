@@ -15,6 +15,7 @@
 #include "desktop/frame_widget.h"
 #include "desktop/geometry.h"
 #include "desktop/picture_widget.h"
+#include "desktop/program_look.h"
 #include "desktop/routed_line_edit.h"
 
 namespace desktop {
@@ -79,8 +80,6 @@ class EnterKeyWatcher : public QObject {
   private:
     Handler handler_;
 };
-
-constexpr int kListTextPixels = 11;
 
 // List rows as tall as the letters (some faces add much line spacing), so the designed list heights
 // show every row that they were made for.
@@ -201,7 +200,7 @@ ListBoxAdapter::ListBoxAdapter(const forms::ListBox& model, QWidget* parent)
     list_->setItemDelegate(new CompactRows(list_));
     // The lists' designed heights hold whole rows of letters this size.
     QFont rows = list_->font();
-    rows.setPixelSize(kListTextPixels);
+    rows.setPixelSize(kProgramTextPixels);
     list_->setFont(rows);
     refresh();
 }

@@ -43,14 +43,15 @@ void Coin(QPainter& p, QPointF centre, qreal width, qreal height, qreal thicknes
     p.drawEllipse(centre, width / 2, height / 2);
 }
 
-// Draws text in one line, shrinking the font until it fits the width.
+// Draws text in one line, its font scaled down to fit the width.
 void FittedText(QPainter& p, const QRectF& rect, const QString& text, qreal size, bool bold,
                 qreal spacing = 0)
 {
     QFont font = ArtFont(size, bold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > rect.width()) {
-        font.setPixelSize(font.pixelSize() - 1);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width > rect.width()) {
+        font.setPixelSize(std::max(6, static_cast<int>(size * rect.width() / width)));
     }
     p.setFont(font);
     p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);

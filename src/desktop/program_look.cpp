@@ -16,7 +16,8 @@ void ApplyProgramLook(QApplication& app)
     // sized for it, and fit the wider fallback too.
     font.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(8);
+    // 8 points at 96 dpi, in pixels so the designed twips sizes hold.
+    font.setPixelSize(kProgramTextPixels);
     QApplication::setFont(font);
     app.setQuitOnLastWindowClosed(false);
 }

@@ -5,6 +5,9 @@ class QApplication;
 
 namespace desktop {
 
+// The text size the screens are designed for.
+inline constexpr int kProgramTextPixels = 11;
+
 void ApplyProgramLook(QApplication& app);
 
 } // namespace desktop

@@ -81,6 +81,7 @@ class ComparisonWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void cleanup() { desktop_testing::StopModalWatches(); }
     void everyControlIsBuiltAtItsPlace_data();
     void everyControlIsBuiltAtItsPlace();
     void menusHoldTheirItems_data();
@@ -92,6 +93,8 @@ class ComparisonWindowTest : public QObject {
     void refreshShowsWhatTheLogicChanged();
     void hostOpensOnceShowsAgainAndClosesLater();
     void closingFromInsideAnEventHandlerIsSafe();
+    void closeBoxAndExitCloseTheScreenWithoutAQuestion_data();
+    void closeBoxAndExitCloseTheScreenWithoutAQuestion();
     void platformServices();
 };
 
@@ -343,6 +346,35 @@ void ComparisonWindowTest::closingFromInsideAnEventHandlerIsSafe()
     QTest::keyClicks(box, QStringLiteral("57"));
     QVERIFY(program.host.find(WindowId::PumpPrg) == nullptr);
     QTRY_VERIFY(alive.isNull());
+}
+
+void ComparisonWindowTest::closeBoxAndExitCloseTheScreenWithoutAQuestion_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Functions, Exit") << true;
+}
+
+void ComparisonWindowTest::closeBoxAndExitCloseTheScreenWithoutAQuestion()
+{
+    QFETCH(bool, byMenu);
+    desktop_testing::Program program;
+    ComparisonWindow* window = program.open(WindowId::FanPrg);
+    QPointer<ComparisonWindow> alive(window);
+    bool asked = false;
+    desktop_testing::WhenModalShows([&](QWidget* modal) {
+        asked = true;
+        modal->close();
+    });
+    if (byMenu) {
+        window->findChild<QAction*>("mnuexit")->trigger();
+    } else {
+        window->close();
+    }
+    QVERIFY(program.host.find(WindowId::FanPrg) == nullptr);
+    QTRY_VERIFY(alive.isNull());
+    QVERIFY(!asked);
+    QCOMPARE(program.endProgramCalls, 0);
 }
 
 void ComparisonWindowTest::platformServices()

@@ -28,6 +28,7 @@ class DialogsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void cleanup() { desktop_testing::StopModalWatches(); }
     void styleLooksAndAnswers_data();
     void styleLooksAndAnswers();
     void boxClosedWithoutAButtonGivesTheNegativeAnswer();

@@ -43,6 +43,7 @@ struct Program {
 inline void WhenModalShows(std::function<void(QWidget*)> action)
 {
     auto* poll = new QTimer(qApp);
+    poll->setObjectName(QStringLiteral("modalWatch"));
     QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->isVisible()) {
@@ -52,6 +53,16 @@ inline void WhenModalShows(std::function<void(QWidget*)> action)
         }
     });
     poll->start(10);
+}
+
+// Ends the watches whose box never came, so none acts on a later test's box.
+inline void StopModalWatches()
+{
+    for (QTimer* watch : qApp->findChildren<QTimer*>(QStringLiteral("modalWatch"))) {
+        watch->stop();
+        watch->deleteLater();
+        watch->setObjectName(QString());
+    }
 }
 
 } // namespace desktop_testing
