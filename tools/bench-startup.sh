@@ -23,21 +23,28 @@ measure() {
         <<<"$out"
 }
 
-# Median of the runs after one warm-up start.
-median_of() {
-    local program=$1 times=() rss=()
-    measure "$program" >/dev/null
-    for ((i = 0; i < runs; i++)); do
-        read -r t r < <(measure "$program")
-        times+=("$t")
-        rss+=("$r")
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { printf "%s ", a[int((NR + 1) / 2)] }'
-    printf '%s\n' "${rss[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
-}
+# The two programs start in turn, so a change in the machine's load meets
+# both alike; one warm-up start each, then the medians of the runs.
+program="$build_dir/energy-comparison"
+bare="$build_dir/bare_window"
+measure "$program" >/dev/null
+measure "$bare" >/dev/null
+program_runs=()
+bare_runs=()
+for ((i = 0; i < runs; i++)); do
+    program_runs+=("$(measure "$program")")
+    bare_runs+=("$(measure "$bare")")
+done
 
-read -r program_ms program_kb < <(median_of "$build_dir/energy-comparison")
-read -r bare_ms bare_kb < <(median_of "$build_dir/bare_window")
+# Prints "<median ms> <median kB>" of lines "<ms> <kB>".
+medians() {
+    local lines
+    lines=$(cat)
+    printf '%s ' "$(awk '{ print $1 }' <<<"$lines" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')"
+    awk '{ print $2 }' <<<"$lines" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+}
+read -r program_ms program_kb < <(printf '%s\n' "${program_runs[@]}" | medians)
+read -r bare_ms bare_kb < <(printf '%s\n' "${bare_runs[@]}" | medians)
 
 awk -v pm="$program_ms" -v pk="$program_kb" -v bm="$bare_ms" -v bk="$bare_kb" -v runs="$runs" '
 BEGIN {
