@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/system_constants.h"
 #include "entry/entry.h"
 #include "screens/comparison_form.h"
 #include "screens/stages.h"
@@ -224,9 +225,9 @@ bool RatingAccepted(Session& s, const screens::ComparisonForm& f)
     return false;
 }
 
-void RunChain(Session& s, bool metricOrUk)
+// The steps of the chain that ask nothing, from the snapshot to the energies.
+void ComputeEnergies(Session& s, bool metricOrUk)
 {
-    AskDemandCharges(s);
     LoadCalculationInputs(s);
     ComputeAverageEfficiencies(s);
     ComputePointHours(s);
@@ -234,7 +235,44 @@ void RunChain(Session& s, bool metricOrUk)
         ComputeShaftPower(s, method);
         SumEnergy(s, method, metricOrUk);
     }
+}
+
+void RunChain(Session& s, bool metricOrUk)
+{
+    AskDemandCharges(s);
+    ComputeEnergies(s, metricOrUk);
     ComputeDemandSavings(s);
+}
+
+// Typed values can make the energies or costs too large for a number (or
+// leave an efficiency that rounds to 0). The chain runs once on copies of the
+// screen and the records, before any question, so that a refusal leaves both
+// as they were.
+bool ResultsWithinCapability(Session& s, const screens::ComparisonForm& f)
+{
+    AppState state = s.state;
+    screens::ComparisonForm form = f;
+    Session trial(s.msg, state, s.dialogs, s.platform);
+    (trial.isFan() ? trial.FanPrg : trial.PumpPrg) = &form;
+    SortProfilePoints(trial);
+    if (form.Text[6].text.empty()) {
+        form.Text[6].text = form.Text[5].text;
+    }
+    ComputeEnergies(trial, entry::MetricOrUkSelected(trial));
+    // Without demand charges the cost step asks nothing.
+    state.results.DemandChargesIncluded = 0;
+    ComputeCostsAndPayback(trial);
+    const ComparisonResults& r = state.results;
+    for (int m = 0; m < kMethods; ++m) {
+        if (!WithinCapability(r.AnnualKwh[m]) || !WithinCapability(r.AnnualCost[m])) {
+            s.dialogs.messageBox(
+                "Calculated yearly energy or cost exceeds program capability. Calculation "
+                "terminated.",
+                s.msg.MsgCapabilityTitle, forms::BoxStyle::Exclamation);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -247,7 +285,8 @@ void RunCalculation(Session& s)
     }
     if (s.state.tutorial.StageLocked[StageCalc] != 1) {
         entry::ClearSavingsAndCloseLists(s);
-        if (DataTableAccepted(s, *f) && ProfileAccepted(s, *f) && RatingAccepted(s, *f)) {
+        if (DataTableAccepted(s, *f) && ProfileAccepted(s, *f) && RatingAccepted(s, *f) &&
+            ResultsWithinCapability(s, *f)) {
             SortProfilePoints(s);
             if (f->Text[6].text.empty()) {
                 f->Text[6].text = f->Text[5].text;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/calculate.h"
+#include "engine/system_constants.h"
 #include "screens/comparison_form.h"
 
 namespace engine {
@@ -80,6 +81,12 @@ void ComputeDemandSavings(Session& s)
     // The cross term and the factor 4 are the model's own.
     w.CrossDemandPart = w.WinterDemandPart * in.SummerDemandCharge.number();
     const double saving = 4 * ((w.SummerDemandPart + w.WinterDemandPart) + w.CrossDemandPart);
+    // Charges too large to give a saving the program can show are refused like
+    // an empty answer.
+    if (!WithinCapability(saving)) {
+        r.DemandSavings = 0;
+        return;
+    }
     std::string text = FormatNumber(saving, "##0.##");
     std::string box;
     if (!(ReadWholeNumber(text).value_or(0) > 0)) {
@@ -89,7 +96,10 @@ void ComputeDemandSavings(Session& s)
         box = "The estimated Demand Charge Savings when using this AFD is $" + text;
         r.DemandSavings = std::move(text);
     }
-    s.dialogs.messageBox(box, "ESTIMATED DEMAND CHARGE SAVINGS", forms::BoxStyle::Information);
+    MessageScratch& m = s.state.scratch;
+    m.InputPrompt = std::move(box);
+    m.InputTitle = "ESTIMATED DEMAND CHARGE SAVINGS";
+    s.dialogs.messageBox(m.InputPrompt, m.InputTitle, forms::BoxStyle::Information);
 }
 
 void ComputeCostsAndPayback(Session& s)
@@ -146,6 +156,13 @@ void ComputeCostsAndPayback(Session& s)
     }
     const double cost =
         ReadLeadingNumber(in.DriveUnitCost.text()) + ReadLeadingNumber(in.InstallationCost.text());
+    // Costs too large to give a payback the program can show end the step like
+    // an empty answer.
+    for (const std::optional<double>& total : {totalA, totalB}) {
+        if (total && !WithinCapability(cost / *total)) {
+            return;
+        }
+    }
     const auto payback = [&s, cost](const std::optional<double>& total) -> Value {
         if (!total) {
             return s.msg.MsgNoSavings;

@@ -50,6 +50,10 @@ void PreliminaryFill(const Variant& v, screens::ComparisonForm& f)
     f.Text[9].text = NumberText(pressure);
     f.Text[2].text = NumberText(kAssumedEfficiencyPct);
     const double flow = FlowForRating(v, rating, pressure, kAssumedEfficiencyPct);
+    // A typed rating too large to give a flow leaves no flow to assume.
+    if (!WithinCapability(flow)) {
+        return;
+    }
     f.Text[8].text =
         v.units.fillPattern.empty() ? NumberText(flow) : FormatNumber(flow, v.units.fillPattern);
 }
@@ -103,8 +107,9 @@ void UseSelectedRating(Session& s, const Variant& v, screens::ComparisonForm& f)
     MotorRatingWork& w = s.state.ratingWork;
     const double selected = ReadLeadingNumber(f.Text[5].text);
     in.MaxPressure = ReadLeadingNumber(f.Text[9].text);
-    f.Text[8].text = FormatNumber(
-        FlowForRating(v, selected, w.RatingCalcPressure, w.RatingCalcEfficiencyPct), "##");
+    const double flow = FlowForRating(v, selected, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
+    // A typed rating too large to give a flow leaves the flow to be picked again.
+    f.Text[8].text = WithinCapability(flow) ? FormatNumber(flow, "##") : std::string();
     in.MaxFlow = ReadLeadingNumber(f.Text[8].text);
     f.Text[6].text = f.Text[5].text;
     in.MotorRatingUsed = selected;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/records.h"
@@ -12,6 +13,17 @@ namespace engine {
 inline constexpr double kHpPerKw = 1.34;
 inline constexpr double kKwPerHp = 0.746;
 inline constexpr double kLimitHp = 99999;
+
+// The largest energy, money, payback or flow figure that a step writes or
+// shows: beyond any real system, and small enough that sums and products of
+// such figures stay finite and their texts read back as numbers.
+inline constexpr double kLargestFigure = 1e300;
+
+// False also for a figure that is not a number.
+inline bool WithinCapability(double figure)
+{
+    return std::fabs(figure) <= kLargestFigure;
+}
 
 struct SystemConstants {
     double K; // brake power divisor: 6356 fan (CFM, in. water), 3960 pump (GPM, feet)

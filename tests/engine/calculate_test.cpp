@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/calculate.h"
@@ -197,6 +199,74 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{kFan, 6, ".", false, "Calc Motor Rating"},
                       RefusalCase{kPump, 6, "abc", false, "Calc Motor Rating"},
                       RefusalCase{kFan, 6, "-100", false, "Calc Motor Rating"}));
+
+struct CapabilityCase {
+    const char* name;
+    SystemKind kind;
+    bool metric;
+    std::vector<std::pair<int, const char*>> typed;
+    bool refused;
+};
+
+class Capability : public Calculate, public ::testing::WithParamInterface<CapabilityCase> {};
+
+// Values that pass every check can still give energies or costs too large for
+// a number; Calculate refuses them before any question.
+TEST_P(Capability, RefusesResultsTooLargeToShowAndChangesNothingElse)
+{
+    const CapabilityCase& c = GetParam();
+    open(c.kind);
+    form->Option1.value = c.metric;
+    for (const auto& [box, typed] : c.typed) {
+        text(box) = typed;
+    }
+    h.state.results.AnnualKwh = {1, 2, 3};
+    form->mnudemofile.caption = "&Load sample file";
+    const std::vector<std::string> before = boxTexts();
+    if (c.refused) {
+        h.dialogs.expectMessage(forms::Answer::Ok);
+    } else {
+        answerNoDemandNoPayback();
+    }
+    run();
+    if (!c.refused) {
+        ExpectDemandQuestion(h.dialogs.shown.at(0));
+        for (int m = 0; m < engine::kMethods; ++m) {
+            EXPECT_LE(h.state.results.AnnualKwh[m], 1e300);
+        }
+        EXPECT_EQ(form->mnudemofile.caption, "Report");
+        return;
+    }
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    ExpectBox(h.dialogs.last(),
+              "Calculated yearly energy or cost exceeds program capability. Calculation "
+              "terminated.",
+              "Exceeded Program Capability Error", BoxStyle::Exclamation);
+    EXPECT_EQ(boxTexts(), before);
+    EXPECT_EQ(text(23), "");
+    EXPECT_EQ(h.state.results.AnnualKwh, (std::array<double, 3>{1, 2, 3}));
+    EXPECT_EQ(form->mnudemofile.caption, "&Load sample file");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedExtremes, Capability,
+    ::testing::Values(
+        CapabilityCase{"Rating", kFan, false, {{6, "1e308"}}, true},
+        CapabilityCase{"MetricRating", kPump, true, {{6, "1e299"}}, true},
+        CapabilityCase{"Hours", kFan, false, {{11, "1e300"}}, true},
+        CapabilityCase{"Cost", kFan, false, {{12, "1e300"}}, true},
+        // The part-load efficiency rounds to 0.
+        CapabilityCase{"MotorEfficiency", kPump, false, {{3, "5e-324"}}, true},
+        CapabilityCase{"DriveEfficiency", kFan, true, {{4, "1e-320"}, {3, "1e-5"}}, true},
+        // Static-head power: flow times head, and the density.
+        CapabilityCase{
+            "FlowAndPressure", kFan, false, {{10, "50"}, {8, "1e200"}, {9, "1e200"}}, true},
+        CapabilityCase{"Density", kPump, true, {{10, "50"}, {7, "1e308"}}, true},
+        CapabilityCase{"FanEfficiency", kFan, false, {{2, "1e-300"}, {10, "50"}}, true},
+        // Large but within what the program shows.
+        CapabilityCase{"LargeHours", kFan, false, {{11, "1e290"}}, false},
+        CapabilityCase{"LargeRatingAndCost", kPump, true, {{6, "1e250"}, {12, "1e40"}}, false}),
+    [](const ::testing::TestParamInfo<CapabilityCase>& info) { return info.param.name; });
 
 TEST_F(Calculate, TheFirstFaultyBoxInTheOrderIsTheOneNamed)
 {

@@ -101,7 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
         DemandCase{"CancelSummer", Answer::Yes, {"20", ""}, 2, "", kNoDemandPayback, 0},
         DemandCase{"WordForWinter", Answer::Yes, {"twenty"}, 1, "", kNoDemandPayback, 0},
         DemandCase{
-            "NumberAndWordForSummer", Answer::Yes, {"20", "5 $"}, 2, "", kNoDemandPayback, 0}),
+            "NumberAndWordForSummer", Answer::Yes, {"20", "5 $"}, 2, "", kNoDemandPayback, 0},
+        // The cross term of these charges is no longer a number.
+        DemandCase{"ChargesBeyondCapability",
+                   Answer::Yes,
+                   {"1e200", "1e200"},
+                   2,
+                   "",
+                   kNoDemandPayback,
+                   0}),
     [](const ::testing::TestParamInfo<DemandCase>& info) { return info.param.name; });
 
 struct CostStep : ::testing::Test {
@@ -191,6 +199,45 @@ TEST_F(CostStep, CancellingEitherCostShowsNoPayback)
         run();
         EXPECT_EQ(h.dialogs.shown.size(), static_cast<std::size_t>(answered + 1));
         EXPECT_EQ(h.dialogs.last().kind, testing_support::BoxKind::Input);
+    }
+}
+
+TEST_F(CostStep, CostsGivingAPaybackTooLargeToShowEndTheStepLikeACancel)
+{
+    struct Case {
+        const char* cents;
+        double kwhA;
+        double kwhB;
+        const char* unitCost;
+        const char* installationCost;
+        std::string paybackBox; // empty: none shown
+    };
+    const Case cases[] = {
+        // The sum of the two costs is no longer a number.
+        {"7.5", 123450, 100010, "1e308", "1e308", ""},
+        // Savings of one cent: a payback of 1e301 years.
+        {"10", 80000.1, 80000.1, "1e299", "0", ""},
+        {"7.5", 123450, 100010, "1e200", "0",
+         FanPayback(engine::FormatNumber(1e200 / 3258.75, "#0.##") + " years",
+                    engine::FormatNumber(1e200 / 1500.75, "#0.##") + " years")},
+    };
+    for (const Case& c : cases) {
+        open(SystemKind::Fan, c.cents, c.kwhA, c.kwhB, 80000);
+        h.state.results.PaybackYearsVsMethodA = "1.53";
+        h.dialogs.shown.clear();
+        h.dialogs.expectInput(c.unitCost);
+        h.dialogs.expectInput(c.installationCost);
+        if (!c.paybackBox.empty()) {
+            h.dialogs.expectMessage(Answer::Ok);
+        }
+        run();
+        if (c.paybackBox.empty()) {
+            EXPECT_EQ(h.dialogs.shown.size(), 2u) << c.unitCost;
+            EXPECT_EQ(h.state.results.PaybackYearsVsMethodA, engine::Value("1.53"));
+        } else {
+            ASSERT_EQ(h.dialogs.shown.size(), 3u);
+            ExpectBox(h.dialogs.last(), c.paybackBox, kPaybackTitle, BoxStyle::Information);
+        }
     }
 }
 

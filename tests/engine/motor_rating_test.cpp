@@ -211,6 +211,31 @@ TEST_F(MotorRating, OverTheLimitShowsTheCapabilityBoxesAndEmptiesTheRating)
     EXPECT_EQ(text(6), "99999.");
 }
 
+// A typed selected rating can be too large for any flow to be worked back.
+TEST_F(MotorRating, ASelectedRatingTooLargeForAFlowLeavesTheFlowEmpty)
+{
+    for (bool metric : {false, true}) {
+        open(SystemKind::Fan, metric, "1e308", "", "", "70");
+        calc();
+        EXPECT_EQ(text(9), metric ? "0.075" : "30");
+        EXPECT_EQ(text(2), "80");
+        EXPECT_EQ(text(8), "");
+
+        open(SystemKind::Pump, metric, "1e308", "1500", "25", "70");
+        text(6) = "";
+        h.dialogs.expectMessage(Answer::No);
+        calc();
+        EXPECT_EQ(text(8), "");
+        EXPECT_EQ(h.state.inputs.MaxFlow, engine::Value(0));
+        EXPECT_EQ(text(6), "1e308");
+        h.dialogs.shown.clear();
+    }
+    // Large but still a flow.
+    open(SystemKind::Fan, false, "1e200", "", "", "");
+    calc();
+    EXPECT_EQ(text(8), NumberText(1e200 * 6356 * 80 * 0.01 / 30));
+}
+
 TEST_F(MotorRating, AZeroDivisorLeavesRatingAndFlowAsTheyAre)
 {
     struct Case {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -70,6 +71,16 @@ TEST_F(Robustness, ShowsNoUndefinedNumberWhateverIsTyped)
                     for (const std::string& shown : dialogs.texts) {
                         EXPECT_FALSE(ShowsAnUndefinedNumber(shown))
                             << "box " << box << " \"" << text << "\": " << shown;
+                    }
+                    // A figure that is not a number would be shown as some other one.
+                    const engine::ComparisonResults& r = h.state.results;
+                    for (double figure :
+                         {r.AnnualKwh[0], r.AnnualKwh[1], r.AnnualKwh[2], r.AnnualCost[0],
+                          r.AnnualCost[1], r.AnnualCost[2], r.SavingsVsMethodA, r.SavingsVsMethodB,
+                          r.DemandSavings.number(), r.PaybackYearsVsMethodA.number(),
+                          r.PaybackYearsVsMethodB.number()}) {
+                        EXPECT_TRUE(std::isfinite(figure))
+                            << "box " << box << " \"" << text << "\"";
                     }
                     for (int n : {6, 8, 23, 24}) {
                         if (n != box) {
