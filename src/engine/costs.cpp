@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -81,13 +82,13 @@ void ComputeDemandSavings(Session& s)
     // The cross term and the factor 4 are the model's own.
     w.CrossDemandPart = w.WinterDemandPart * in.SummerDemandCharge.number();
     const double saving = 4 * ((w.SummerDemandPart + w.WinterDemandPart) + w.CrossDemandPart);
-    // Charges too large to give a saving the program can show are refused like
-    // an empty answer.
-    if (!WithinCapability(saving)) {
+    // Charges that give a saving too large to show are refused like an empty
+    // answer; a saving too far below 0 is simply none.
+    if (!(saving <= kLargestFigure)) {
         r.DemandSavings = 0;
         return;
     }
-    std::string text = FormatNumber(saving, "##0.##");
+    std::string text = FormatNumber(std::max(saving, -kLargestFigure), "##0.##");
     std::string box;
     if (!(ReadWholeNumber(text).value_or(0) > 0)) {
         r.DemandSavings = 0;

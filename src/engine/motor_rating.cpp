@@ -140,12 +140,15 @@ void CalcMotorRating(Session& s, bool metricOrUk)
     }
     w.RatingCalcResult =
         ForwardRating(v, w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
+    // A rating over the limit stands in the box while the boxes say why it goes.
+    f->Text[6].text = WithinCapability(w.RatingCalcResult)
+                          ? FormatNumber(w.RatingCalcResult, v.system.ratingPattern)
+                          : std::string();
     if (!(w.RatingCalcResult <= v.units.limit)) {
         ShowCapabilityExceeded(s);
         f->Text[6].text.clear();
         return;
     }
-    f->Text[6].text = FormatNumber(w.RatingCalcResult, v.system.ratingPattern);
     const double shown = ReadLeadingNumber(f->Text[6].text);
     const double selected = ReadLeadingNumber(f->Text[5].text);
     s.state.inputs.MotorRatingUsed = shown;

@@ -282,13 +282,19 @@ TEST(DemandSavings, WorkedExampleAndADriveThatUsesMore)
 {
     struct Case {
         double kwhDrive;
-        std::string box;
+        const char* winter;
+        const char* summer;
+        std::string box; // empty: none shown
         engine::Value saving;
     };
     const Case cases[] = {
-        {40000, "The estimated Demand Charge Savings when using this AFD is $833.33", "833.33"},
-        {120000, "There is no Demand Charge Savings", 0},
-        {100000, "There is no Demand Charge Savings", 0},
+        {40000, "20", "5", "The estimated Demand Charge Savings when using this AFD is $833.33",
+         "833.33"},
+        {120000, "20", "5", "There is no Demand Charge Savings", 0},
+        {100000, "20", "5", "There is no Demand Charge Savings", 0},
+        // Charges whose saving is no longer a number: far above 0, far below.
+        {40000, "1e200", "1e200", "", 0},
+        {120000, "1e200", "1e200", "There is no Demand Charge Savings", 0},
     };
     for (const Case& c : cases) {
         testing_support::Harness h;
@@ -296,13 +302,19 @@ TEST(DemandSavings, WorkedExampleAndADriveThatUsesMore)
         h.state.results.DemandChargesIncluded = 1;
         h.state.results.AnnualKwh = {100000, 90000, c.kwhDrive};
         h.state.inputs.AnnualHours = 3000;
-        h.state.inputs.WinterDemandCharge = "20";
-        h.state.inputs.SummerDemandCharge = "5";
-        h.dialogs.expectMessage(Answer::Ok);
+        h.state.inputs.WinterDemandCharge = c.winter;
+        h.state.inputs.SummerDemandCharge = c.summer;
+        if (!c.box.empty()) {
+            h.dialogs.expectMessage(Answer::Ok);
+        }
         engine::ComputeDemandSavings(h.session);
-        ExpectBox(h.dialogs.last(), c.box, kDemandTitle, BoxStyle::Information);
+        if (c.box.empty()) {
+            EXPECT_TRUE(h.dialogs.shown.empty());
+        } else {
+            ExpectBox(h.dialogs.last(), c.box, kDemandTitle, BoxStyle::Information);
+        }
         EXPECT_EQ(h.state.results.DemandSavings, c.saving);
-        if (c.kwhDrive == 40000) {
+        if (c.saving == engine::Value("833.33")) {
             EXPECT_NEAR(h.state.work.SummerDemandPart, 8.3333333, 1e-6);
             EXPECT_NEAR(h.state.work.WinterDemandPart, 33.3333333, 1e-6);
             EXPECT_NEAR(h.state.work.CrossDemandPart, 166.6666667, 1e-6);

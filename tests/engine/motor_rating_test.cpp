@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/motor_rating.h"
 #include "engine_fixture.h"
@@ -234,6 +235,45 @@ TEST_F(MotorRating, ASelectedRatingTooLargeForAFlowLeavesTheFlowEmpty)
     open(SystemKind::Fan, false, "1e200", "", "", "");
     calc();
     EXPECT_EQ(text(8), NumberText(1e200 * 6356 * 80 * 0.01 / 30));
+}
+
+// Answers OK and keeps what Text6 showed while each box was up.
+class Text6WhileShown : public forms::Dialogs {
+  public:
+    explicit Text6WhileShown(const screens::ComparisonForm& form) : form_(form) {}
+    std::vector<std::string> shown;
+    forms::Answer messageBox(const std::string&, const std::string&, forms::BoxStyle) override
+    {
+        shown.push_back(form_.Text[6].text);
+        return forms::Answer::Ok;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&, int,
+                         int) override
+    {
+        return {};
+    }
+    void showOneValueDialog(forms::OneValueDialog& dialog) override { dialog.closeBox(); }
+
+  private:
+    const screens::ComparisonForm& form_;
+};
+
+TEST_F(MotorRating, TheRatingOverTheLimitStandsInItsBoxWhileTheCapabilityBoxesAreUp)
+{
+    struct Case {
+        const char* flow;
+        const char* pressure;
+        std::string whileShown;
+    };
+    for (const Case& c : {Case{"100000", "6356", "100000."}, Case{"1e300", "1e300", ""}}) {
+        open(SystemKind::Fan, false, "100", c.flow, c.pressure, "100");
+        Text6WhileShown dialogs(*form);
+        engine::Session session(h.msg, h.state, dialogs, h.platform);
+        session.FanPrg = h.session.FanPrg;
+        engine::CalcMotorRatingUS(session);
+        EXPECT_EQ(dialogs.shown, (std::vector<std::string>{c.whileShown, c.whileShown}));
+        EXPECT_EQ(text(6), "");
+    }
 }
 
 TEST_F(MotorRating, AZeroDivisorLeavesRatingAndFlowAsTheyAre)
