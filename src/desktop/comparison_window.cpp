@@ -42,6 +42,7 @@ ComparisonWindow::ComparisonWindow(engine::Session& session, engine::SystemKind 
     canvas_->setObjectName(QStringLiteral("canvas"));
     canvas_->setAutoFillBackground(true);
     setCentralWidget(canvas_);
+    preparePictures();
     buildMenus();
     buildControls();
     // The screen sees every key before its controls.
@@ -64,6 +65,18 @@ template <typename Event> void ComparisonWindow::forward(Event&& event)
         refresh();
     }
     host_.refreshAll();
+}
+
+void ComparisonWindow::preparePictures()
+{
+    // Drawn while the controls are built, to be ready for the first paint.
+    const screens::ComparisonForm& f = screen_->form();
+    std::vector<ArtworkCache::Request> requests;
+    for (const forms::PictureButton* picture : {&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture4,
+                                                &f.Picture5, &f.Picture7, &f.Picture8}) {
+        requests.push_back({picture->picture, ToPixels(picture->rect).size()});
+    }
+    artwork_.prepare(std::move(requests));
 }
 
 void ComparisonWindow::buildMenus()
@@ -127,10 +140,13 @@ void ComparisonWindow::buildControls()
     for (const auto& picture : pictures) {
         auto& adapter = bindings_.add<PictureAdapter>(*picture.model, canvas_);
         adapter.widget()->setObjectName(Numbered("Picture", picture.number));
+        adapter.widget()->setSource(&artwork_);
         adapter.onClicked(
             [this, n = picture.number] { forward([this, n] { screen_->clickPicture(n); }); });
     }
-    bindings_.add<PictureAdapter>(f.Picture7, canvas_).widget()->setObjectName("Picture7");
+    auto& logo = bindings_.add<PictureAdapter>(f.Picture7, canvas_);
+    logo.widget()->setObjectName(QStringLiteral("Picture7"));
+    logo.widget()->setSource(&artwork_);
 
     auto& frame = bindings_.add<FrameAdapter>(f.Frame1, canvas_);
     QWidget* table = frame.widget();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "desktop/adapters.h"
+#include "desktop/artwork_cache.h"
 #include "desktop/window_host.h"
 #include "engine/session.h"
 #include "screens/comparison_screen.h"
@@ -35,6 +36,7 @@ class ComparisonWindow : public QMainWindow, public HostedWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void preparePictures();
     void buildMenus();
     void buildControls();
     void pickOption(int option);
@@ -43,6 +45,7 @@ class ComparisonWindow : public QMainWindow, public HostedWindow {
 
     WindowHost& host_;
     std::unique_ptr<screens::ComparisonScreen> screen_;
+    ArtworkCache artwork_;
     QWidget* canvas_;
     Bindings bindings_;
     forms::Rect placed_{-1, -1, -1, -1};

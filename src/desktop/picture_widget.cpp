@@ -4,10 +4,11 @@
 #include <QPainter>
 
 #include "desktop/artwork.h"
+#include "desktop/artwork_cache.h"
 
 namespace desktop {
 
-PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent), background_(Qt::transparent)
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -31,21 +32,13 @@ void PictureWidget::setHandCursor(bool hand)
     }
 }
 
-void PictureWidget::setBackground(const QColor& colour)
-{
-    if (colour != background_) {
-        background_ = colour;
-        cache_ = {};
-        update();
-    }
-}
-
 const QPixmap& PictureWidget::pixmap()
 {
     const qreal ratio = devicePixelRatioF();
     if (cache_.isNull() || cache_.deviceIndependentSize().toSize() != size() ||
         !qFuzzyCompare(cache_.devicePixelRatio(), ratio)) {
-        cache_ = RenderArtwork(artwork_, size(), ratio, background_);
+        cache_ = source_ != nullptr ? source_->take(artwork_, size(), ratio)
+                                    : RenderArtwork(artwork_, size(), ratio, Qt::transparent);
     }
     return cache_;
 }

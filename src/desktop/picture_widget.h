@@ -9,6 +9,8 @@
 
 namespace desktop {
 
+class ArtworkCache;
+
 class PictureWidget : public QWidget {
     Q_OBJECT
   public:
@@ -17,7 +19,9 @@ class PictureWidget : public QWidget {
     void setArtwork(forms::Artwork artwork);
     forms::Artwork artwork() const { return artwork_; }
     void setHandCursor(bool hand);
-    void setBackground(const QColor& colour);
+    // Where the picture comes from when it is first painted: pictures that a
+    // window has prepared ahead; without one it is drawn then.
+    void setSource(ArtworkCache* source) { source_ = source; }
     // The pixmap that paintEvent draws; rendered on first use.
     const QPixmap& pixmap();
 
@@ -33,7 +37,7 @@ class PictureWidget : public QWidget {
 
   private:
     forms::Artwork artwork_ = forms::Artwork::None;
-    QColor background_;
+    ArtworkCache* source_ = nullptr;
     QPixmap cache_;
     bool pressed_ = false;
 };

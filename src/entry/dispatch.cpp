@@ -151,6 +151,10 @@ void PickList2(engine::Session& s, int row)
 
 void DispatchListPick(engine::Session& s)
 {
+    // The stores and begins write into the open screen's boxes.
+    if (s.screen() == nullptr) {
+        return;
+    }
     const int step = s.state.program.CurrentEntryStep;
     switch (step) {
     case engine::StepDriveEfficiency:

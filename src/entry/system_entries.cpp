@@ -37,13 +37,20 @@ const ListAndPrompt& ForScreen(engine::Session& s, const ListAndPrompt (&table)[
     return table[s.isFan() ? 0 : 1][MetricOrUkSelected(s) ? 1 : 0];
 }
 
-void BeginFromTable(engine::Session& s, int step, const ListAndPrompt (&table)[2][2])
+// With usListChecksUnits, the US list is offered only once a unit system is
+// chosen (the units check of the density entry); the instruction still shows.
+void BeginFromTable(engine::Session& s, int step, const ListAndPrompt (&table)[2][2],
+                    bool usListChecksUnits = false)
 {
     s.state.program.CurrentEntryStep = step;
     ClearValueList(s);
     ClearSavingsAndCloseLists(s);
     const ListAndPrompt& row = ForScreen(s, table);
-    FillList1(s, row.list);
+    if (usListChecksUnits && !MetricOrUkSelected(s) && s.state.program.UnitsChosen == 0) {
+        EnsureUnitsChosen(s);
+    } else {
+        FillList1(s, row.list);
+    }
     ShowInstruction(s, s.msg.*row.prompt);
 }
 
@@ -56,7 +63,7 @@ void BeginMaxFlowEntry(engine::Session& s)
 
 void BeginMaxPressureEntry(engine::Session& s)
 {
-    BeginFromTable(s, engine::StepMaxPressure, kPressureLists);
+    BeginFromTable(s, engine::StepMaxPressure, kPressureLists, true);
 }
 
 void BeginStaticHeadEntry(engine::Session& s)

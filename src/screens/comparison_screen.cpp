@@ -80,7 +80,8 @@ void ComparisonScreen::clickText(int box)
 
 void ComparisonScreen::editText(int box, const std::string& text)
 {
-    if (box >= 2 && box <= 24) {
+    // A disabled box takes no typing.
+    if (box >= 2 && box <= 24 && form_.Text[box].enabled) {
         form_.Text[box].text = text;
     }
 }

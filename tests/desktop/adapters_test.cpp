@@ -7,11 +7,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 #include "desktop/adapters.h"
+#include "desktop/artwork_cache.h"
 #include "desktop/frame_widget.h"
 #include "desktop/geometry.h"
 #include "desktop/picture_widget.h"
@@ -32,6 +34,7 @@ class AdaptersTest : public QObject {
     void pictureOptionCommandAndFrameShowTheirModels();
     void menuItemShowsItsModel();
     void timerFollowsItsModelAndPausesForModalBoxes();
+    void preparedPicturesMatchPicturesDrawnThen();
 
     void typingStopsAtTheMaximumLength_data();
     void typingStopsAtTheMaximumLength();
@@ -316,6 +319,21 @@ void AdaptersTest::timerFollowsItsModelAndPausesForModalBoxes()
     model.enabled = false;
     adapter.refresh();
     QVERIFY(!adapter.timer()->isActive());
+}
+
+void AdaptersTest::preparedPicturesMatchPicturesDrawnThen()
+{
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    ArtworkCache cache;
+    cache.prepare({{forms::Artwork::Clock, {92, 92}}, {forms::Artwork::Logo, {170, 60}}});
+    const QImage prepared = cache.take(forms::Artwork::Clock, {92, 92}, ratio).toImage();
+    // Not prepared at this size: drawn on the spot.
+    const QImage drawn = cache.take(forms::Artwork::Clock, {92, 92}, ratio).toImage();
+    QCOMPARE(prepared.size(), QSize(92, 92) * ratio);
+    QCOMPARE(prepared.convertToFormat(QImage::Format_ARGB32),
+             drawn.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(prepared.pixelColor(prepared.rect().center()).alpha() > 0);
+    QVERIFY(!cache.take(forms::Artwork::Logo, {170, 60}, ratio).isNull());
 }
 
 void AdaptersTest::typingStopsAtTheMaximumLength_data()

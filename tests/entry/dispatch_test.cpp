@@ -281,4 +281,25 @@ TEST_F(ListPicks, WithoutACurrentStepAPickDoesNothingAndTheListStaysOpen)
     }
 }
 
+// With the screen closed (a list event arriving after Exit) every step does
+// nothing, also the one-point time that needs no selected item.
+TEST(ListPicksWithoutScreen, EveryStepDoesNothing)
+{
+    for (int step : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 91}) {
+        testing_support::Harness h;
+        h.state.program.CurrentEntryStep = step;
+        h.state.profile.ProfilePointsLeft = 1;
+        h.state.tutorial.TutorialMode = 1;
+        h.state.tutorial.StageWaiting.fill(1);
+        entry::DispatchListPick(h.session);
+        entry::PickList1(h.session, 0);
+        entry::PickList2(h.session, 0);
+        EXPECT_EQ(h.state.profile.TimePct[0], Value()) << "step " << step;
+        EXPECT_EQ(h.state.profile.ProfilePointsLeft, Value(1)) << "step " << step;
+        EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageProfile], 1) << "step " << step;
+        EXPECT_EQ(h.state.program.CurrentEntryStep, step);
+        EXPECT_TRUE(h.dialogs.shown.empty());
+    }
+}
+
 } // namespace

@@ -235,4 +235,65 @@ TEST_F(SystemEntries, DensityNeedsAUnitSystem)
     EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepNone);
 }
 
+// The maximum flow is picked while no unit system counts as chosen: the US
+// pressure list makes the units check first and is not offered, while the
+// instruction is still shown; the Metric and UK lists need no check.
+struct PressureUnitsCase {
+    const char* name;
+    SystemKind kind;
+    Units selected;
+    bool warns;
+    std::size_t listItems; // 0: no list offered
+    const char* status;
+};
+
+const PressureUnitsCase kPressureUnitsCases[] = {
+    {"fan, none selected", SystemKind::Fan, Units::None, true, 0,
+     "Select a value of maximum pressure in INCHES(water) from the list by clicking on that "
+     "value."},
+    {"pump, US selected", SystemKind::Pump, Units::US, false, 0,
+     "Select a value of maximum head in FEET from the list by clicking on that value. (1Ft = "
+     "0.433PSI)"},
+    {"fan, UK selected", SystemKind::Fan, Units::UK, false, 400,
+     "Select a value of maximum pressure in 'bars' from the list by clicking on that value."},
+    {"pump, Metric selected", SystemKind::Pump, Units::Metric, false, 1000,
+     "Select a value of maximum pressure in 'metres' from the list by clicking on that value."},
+};
+
+TEST_F(SystemEntries, TheUsPressureListChecksTheUnitsBeforeItIsOffered)
+{
+    for (const PressureUnitsCase& c : kPressureUnitsCases) {
+        open(c.kind, c.selected);
+        h.dialogs.shown.clear();
+        h.state.program.UnitsWarningRepeat = 0;
+        entry::BeginMaxFlowEntry(s);
+        h.state.program.UnitsChosen = 0;
+        f->Text[23].text = "1,234.";
+        if (c.warns) {
+            h.dialogs.expectMessage(Answer::Ok);
+        }
+        pick(f->List1.items.at(1));
+
+        EXPECT_EQ(h.state.inputs.MaxFlow, Value(f->Text[8].text)) << c.name;
+        EXPECT_FALSE(f->Text[8].text.empty()) << c.name;
+        EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepMaxPressure) << c.name;
+        EXPECT_EQ(f->Text[23].text, "") << c.name;
+        EXPECT_EQ(f->lblText1.caption, c.status) << c.name;
+        EXPECT_EQ(f->lblText1.foreColor, forms::kBlue) << c.name;
+        EXPECT_EQ(f->Picture6.visible, c.listItems != 0) << c.name;
+        EXPECT_EQ(f->List1.visible, c.listItems != 0) << c.name;
+        EXPECT_EQ(f->List1.items.size(), c.listItems) << c.name;
+        if (c.warns) {
+            ASSERT_EQ(h.dialogs.shown.size(), 1U) << c.name;
+            expectBox(0, entry_testing::kNoUnitsTitle, entry_testing::NoUnitsText(h.msg, false),
+                      BoxStyle::Exclamation);
+            EXPECT_EQ(h.state.program.UnitsChosen, 0) << c.name;
+        } else {
+            EXPECT_TRUE(h.dialogs.shown.empty()) << c.name;
+            // A selected US option is taken up by the check; the others need none.
+            EXPECT_EQ(h.state.program.UnitsChosen, c.selected == Units::US ? 1 : 0) << c.name;
+        }
+    }
+}
+
 } // namespace

@@ -67,4 +67,33 @@ TEST(ScreenEvents, AWaitingDriveStageHandsOnAfterThePick)
     EXPECT_EQ(t.StageWaiting[engine::StageDrive], 0);
 }
 
+// Typing reaches only an enabled box of the data table; other box numbers
+// are ignored.
+TEST(ScreenEvents, TypingChangesOnlyAnEnabledDataTableBox)
+{
+    OpenScreen o;
+    screens::ComparisonScreen& screen = o.open(SystemKind::Pump, 0);
+    screens::ComparisonForm& f = screen.form();
+    f.Text[6].text = "84.3";
+    screen.clickText(6);
+    f.Text[23].text = "1,200";
+    screen.clickText(23);
+
+    const struct {
+        int box;
+        bool takes;
+    } cases[] = {{2, true},  {11, true}, {24, true},  {6, false},  {23, false},
+                 {0, false}, {1, false}, {25, false}, {-1, false}, {1000, false}};
+    for (const auto& c : cases) {
+        const bool inTable = c.box >= 2 && c.box <= 24;
+        const std::string before = inTable ? f.Text[c.box].text : "";
+        screen.editText(c.box, "75");
+        if (inTable) {
+            EXPECT_EQ(f.Text[c.box].text, c.takes ? "75" : before) << "Text" << c.box;
+        }
+    }
+    EXPECT_EQ(f.Text[6].text, "84.3");
+    EXPECT_EQ(f.Text[23].text, "1,200");
+}
+
 } // namespace

@@ -237,6 +237,54 @@ TEST_P(ScreenLoad, FreeUseLeavesTheTimerIdleAndOpensEveryStage)
     EXPECT_FALSE(f.mnureport.enabled);
 }
 
+// The designed attributes of the boxes and the list panel, which no load or
+// initialisation changes.
+TEST_P(ScreenLoad, BoxesListsAndOptionsKeepTheirDesignedAttributes)
+{
+    const VariantCase& v = GetParam();
+    const bool fan = v.kind == SystemKind::Fan;
+    o.open(v.kind, 0);
+    const screens::ComparisonForm& f = o.form();
+
+    // Box, typed-length limit (0: none), right-aligned.
+    const struct {
+        int box;
+        int maxTyped;
+        bool right;
+    } boxes[] = {{2, 0, true},   {3, 0, true},    {4, 0, true},   {5, 0, false},  {6, 0, false},
+                 {7, 4, false},  {8, 0, false},   {9, 0, false},  {10, 2, false}, {11, 4, false},
+                 {12, 3, false}, {13, 3, true},   {14, 2, true},  {15, 2, true},  {16, 2, true},
+                 {17, 2, true},  {18, 3, true},   {19, 2, true},  {20, 2, true},  {21, 2, true},
+                 {22, 2, true},  {23, 10, false}, {24, 10, false}};
+    for (const auto& b : boxes) {
+        EXPECT_EQ(f.Text[b.box].maxTypedLength, b.maxTyped) << "Text" << b.box;
+        EXPECT_EQ(f.Text[b.box].align, b.right ? forms::Align::Right : forms::Align::Center)
+            << "Text" << b.box;
+        EXPECT_TRUE(f.Text[b.box].enabled) << "Text" << b.box;
+    }
+
+    EXPECT_EQ(f.Picture6.backColor, forms::kLightGrey);
+    EXPECT_EQ(f.List1.backColor, forms::kWhite);
+    EXPECT_EQ(f.List1.foreColor, forms::kBlack);
+    EXPECT_EQ(f.List2.backColor, forms::kNavy);
+    EXPECT_EQ(f.List2.foreColor, forms::kCyan);
+    EXPECT_EQ(f.window.backColor, forms::kScreenGrey);
+
+    for (const forms::PictureButton* button :
+         {&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture5, &f.Picture8}) {
+        EXPECT_TRUE(button->handCursor);
+        EXPECT_TRUE(button->visible);
+    }
+    EXPECT_EQ(f.Picture4.handCursor, fan);
+    EXPECT_FALSE(f.Picture7.handCursor);
+
+    // The pump's two method options: shown, the first selected; the fan has none.
+    EXPECT_EQ(f.Option4.visible, !fan);
+    EXPECT_EQ(f.Option5.visible, !fan);
+    EXPECT_TRUE(f.Option4.value);
+    EXPECT_FALSE(f.Option5.value);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothScreens, ScreenLoad, ::testing::ValuesIn(kVariants),
                          [](const auto& info) { return screens_test::KindName(info.param.kind); });
 
