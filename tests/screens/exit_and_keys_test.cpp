@@ -17,23 +17,28 @@ using screens_test::OpenScreen;
 struct CloseCase {
     std::string name;
     SystemKind kind;
-    void (screens::ComparisonScreen::*close)();
+    bool byExitMenu; // else the window's close box
     WindowId screenWindow;
     WindowId reportWindow;
 };
 
 const CloseCase kCloses[] = {
-    {"FanExit", SystemKind::Fan, &screens::ComparisonScreen::clickMnuExit, WindowId::FanPrg,
-     WindowId::FanReport},
-    {"PumpExit", SystemKind::Pump, &screens::ComparisonScreen::clickMnuExit, WindowId::PumpPrg,
-     WindowId::PumpReport},
-    {"FanCloseBox", SystemKind::Fan, &screens::ComparisonScreen::closeBox, WindowId::FanPrg,
-     WindowId::FanReport},
-    {"PumpCloseBox", SystemKind::Pump, &screens::ComparisonScreen::closeBox, WindowId::PumpPrg,
-     WindowId::PumpReport},
+    {"FanExit", SystemKind::Fan, true, WindowId::FanPrg, WindowId::FanReport},
+    {"PumpExit", SystemKind::Pump, true, WindowId::PumpPrg, WindowId::PumpReport},
+    {"FanCloseBox", SystemKind::Fan, false, WindowId::FanPrg, WindowId::FanReport},
+    {"PumpCloseBox", SystemKind::Pump, false, WindowId::PumpPrg, WindowId::PumpReport},
 };
 
 // What the screen looked like when each window was asked to close.
+void Close(screens::ComparisonScreen& screen, const CloseCase& c)
+{
+    if (c.byExitMenu) {
+        screen.clickMnuExit();
+    } else {
+        screen.closeBox();
+    }
+}
+
 struct AtClose {
     WindowId window;
     bool screenRegistered;
@@ -93,7 +98,7 @@ class ScreenClose : public ::testing::TestWithParam<CloseCase> {
 TEST_P(ScreenClose, ClosesTheReportFirstThenClearsAndLeavesNothingPointingAtIt)
 {
     const CloseCase& c = GetParam();
-    (screen->*c.close)();
+    Close(*screen, c);
 
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].window, c.reportWindow);
@@ -131,7 +136,7 @@ TEST_P(ScreenClose, ClosesTheReportFirstThenClearsAndLeavesNothingPointingAtIt)
 
 TEST_P(ScreenClose, ASecondCloseDoesNothing)
 {
-    (screen->*GetParam().close)();
+    Close(*screen, GetParam());
     screen->closeBox();
     screen->clickMnuExit();
     EXPECT_EQ(log.size(), 2u);
@@ -140,7 +145,7 @@ TEST_P(ScreenClose, ASecondCloseDoesNothing)
 
 TEST_P(ScreenClose, ReopeningStartsFromTheDefaults)
 {
-    (screen->*GetParam().close)();
+    Close(*screen, GetParam());
     o.h.platform.onClose = nullptr;
     screens::ComparisonScreen again(o.h.session, GetParam().kind);
     again.load();
