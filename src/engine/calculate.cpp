@@ -157,8 +157,9 @@ void RefuseEntry(Session& s, Fault fault, const std::string& name)
     m.MessagePart[1] = s.msg.MsgCalcEntryFor;
     m.MissingEntryName = name;
     m.MessagePart[2] = missing ? s.msg.MsgCalcIsRequired : s.msg.MsgCalcExceeds100;
-    ShowCalcError(s, m.MessageTitle + "\n\n" + m.MessagePart[1] + "\"" + m.MissingEntryName + "\"" +
-                         m.MessagePart[2]);
+    ShowCalcError(s,
+                  forms::Paragraphs({m.MessageTitle, m.MessagePart[1] + "\"" + m.MissingEntryName +
+                                                         "\"" + m.MessagePart[2]}));
 }
 
 std::string FieldName(const Session& s, const ValidationRow& row)
@@ -205,9 +206,9 @@ bool ProfileAccepted(Session& s, const screens::ComparisonForm& f)
     }
     // Tolerates the rounding of typed fractions such as 33.3 + 33.3 + 33.4.
     if (std::fabs(total - 100) > 1e-9) {
-        ShowCalcError(s, s.msg.MsgTimePercentEquals + NumberText(total) + s.msg.MsgTimePercentSign +
-                             "\n\n" +
-                             (total > 100 ? s.msg.MsgTimeTotalLimit : s.msg.MsgTimeTotalBelow100));
+        ShowCalcError(s, entry::TimeTotalText(s, total,
+                                              total > 100 ? s.msg.MsgTimeTotalLimit
+                                                          : s.msg.MsgTimeTotalBelow100));
         return false;
     }
     return true;

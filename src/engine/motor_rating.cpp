@@ -93,8 +93,8 @@ bool AskUseCalculated(Session& s, const Variant& v)
         w.ShownSelectedRating.text() + (v.metricOrUk ? " kW." : " HP.");
     m.MessagePart[3] = s.msg.MsgRatingChoiceText3;
     m.MessagePart[4] = s.msg.MsgRatingChoiceText4;
-    m.MessagePart[5] =
-        m.MessagePart[1] + m.MessagePart[2] + "\n\n" + m.MessagePart[3] + "\n\n" + m.MessagePart[4];
+    m.MessagePart[5] = forms::Paragraphs(
+        {m.MessagePart[1] + m.MessagePart[2], m.MessagePart[3], m.MessagePart[4]});
     const forms::Answer answer =
         s.dialogs.messageBox(m.MessagePart[5], m.MessageTitle, forms::BoxStyle::YesNo);
     m.MessageAnswer = answer == forms::Answer::Yes ? "Yes" : "No";

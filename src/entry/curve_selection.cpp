@@ -27,8 +27,9 @@ bool AskPeakPressure(engine::Session& s)
         fan ? s.msg.MsgPeakPressureCaptionFan : s.msg.MsgPeakPressureCaptionPump;
     InBox box(s);
     box.setCaption(s.state.scratch.InputTitle);
-    box.setLabel2((fan ? s.msg.MsgPeakPressureText1Fan : s.msg.MsgPeakPressureText1Pump) + "\n\n" +
-                  s.msg.MsgPeakPressureText2);
+    box.setLabel2(
+        forms::Paragraphs({fan ? s.msg.MsgPeakPressureText1Fan : s.msg.MsgPeakPressureText1Pump,
+                           s.msg.MsgPeakPressureText2}));
     box.setLabel1(s.msg.MsgPeakPressureRange);
     s.dialogs.showOneValueDialog(box);
     if (box.programEnded()) {
@@ -77,8 +78,8 @@ void ClickSystemPicture(engine::Session& s)
         return;
     }
     const std::string question =
-        fan ? s.msg.MsgMotorPowerQuestionFan + "\n\n" + s.msg.MsgMotorPowerNoFan
-            : s.msg.MsgMotorPowerQuestionPump + "\n\n" + s.msg.MsgMotorPowerNoPump;
+        fan ? forms::Paragraphs({s.msg.MsgMotorPowerQuestionFan, s.msg.MsgMotorPowerNoFan})
+            : forms::Paragraphs({s.msg.MsgMotorPowerQuestionPump, s.msg.MsgMotorPowerNoPump});
     const forms::Answer power =
         s.dialogs.messageBox(question, s.msg.MsgMotorPowerTitle, forms::BoxStyle::YesNo);
     if (power == forms::Answer::Yes) {

@@ -2,6 +2,8 @@
 // operation acts on the screen that CurrentSystemKind names.
 #pragma once
 
+#include <string>
+
 #include "engine/session.h"
 
 namespace entry {
@@ -22,5 +24,8 @@ void ClickText(engine::Session& s, int box);
 void PickList1(engine::Session& s, int row);
 void PickList2(engine::Session& s, int row);
 void DispatchListPick(engine::Session& s);
+
+// "Percent time equals N%", then the verdict on the profile's time total.
+std::string TimeTotalText(engine::Session& s, double total, const std::string& verdict);
 
 } // namespace entry

@@ -92,11 +92,16 @@ void CompleteProfile(engine::Session& s)
     screens::StageHandOff(s, engine::StageProfile);
 }
 
+} // namespace
+
 std::string TimeTotalText(engine::Session& s, double total, const std::string& verdict)
 {
-    return s.msg.MsgTimePercentEquals + engine::NumberText(total) + s.msg.MsgTimePercentSign +
-           "\n\n" + verdict;
+    return forms::Paragraphs(
+        {s.msg.MsgTimePercentEquals + engine::NumberText(total) + s.msg.MsgTimePercentSign,
+         verdict});
 }
+
+namespace {
 
 void CheckProfileComplete(engine::Session& s)
 {

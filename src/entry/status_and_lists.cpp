@@ -3,12 +3,6 @@
 
 namespace entry {
 
-namespace {
-
-const std::string kLf2 = "\n\n";
-
-} // namespace
-
 bool MetricOrUkSelected(engine::Session& s)
 {
     const screens::ComparisonForm* f = s.screen();
@@ -76,7 +70,7 @@ void EnsureUnitsChosen(engine::Session& s)
         first = s.msg.MsgNoUnitsText1;
         p.UnitsWarningRepeat = 1;
     }
-    s.dialogs.messageBox(first + kLf2 + s.msg.MsgNoUnitsText2 + kLf2 + s.msg.MsgNoUnitsText3,
+    s.dialogs.messageBox(forms::Paragraphs({first, s.msg.MsgNoUnitsText2, s.msg.MsgNoUnitsText3}),
                          s.msg.MsgNoUnitsTitle, forms::BoxStyle::Exclamation);
 }
 

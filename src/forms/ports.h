@@ -2,7 +2,9 @@
 // services. Tests answer them from a script.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "forms/controls.h"
 
@@ -54,6 +56,19 @@ class OneValueDialog {
     // False once the dialog has closed itself.
     virtual bool isOpen() const = 0;
 };
+
+// The paragraphs of a message box, with two line feeds between each two.
+inline std::string Paragraphs(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (const std::string_view* part = parts.begin(); part != parts.end(); ++part) {
+        if (part != parts.begin()) {
+            text += "\n\n";
+        }
+        text += *part;
+    }
+    return text;
+}
 
 class Dialogs {
   public:

@@ -12,8 +12,6 @@ namespace screens {
 
 namespace {
 
-const std::string kLf2 = "\n\n";
-
 struct UnitOption {
     forms::OptionButton ComparisonForm::*option;
     int engine::ProgramState::*flag;
@@ -104,8 +102,8 @@ void ResetCommand(engine::Session& s, engine::SystemKind own)
     }
     entry::ClearSavingsAndCloseLists(s);
     const forms::Answer answer =
-        s.dialogs.messageBox(s.msg.MsgResetWarning + kLf2 + s.msg.MsgResetQuestion + kLf2 +
-                                 s.msg.MsgResetYes + kLf2 + s.msg.MsgResetNo,
+        s.dialogs.messageBox(forms::Paragraphs({s.msg.MsgResetWarning, s.msg.MsgResetQuestion,
+                                                s.msg.MsgResetYes, s.msg.MsgResetNo}),
                              s.msg.MsgResetTitle, forms::BoxStyle::YesNo);
     if (answer == forms::Answer::No) {
         return;
