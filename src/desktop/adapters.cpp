@@ -55,11 +55,11 @@ class ClickWatcher : public QObject {
     bool pressed_ = false;
 };
 
-// Calls a handler for Enter, so a list item can be picked from the keyboard.
-class EnterKeyWatcher : public QObject {
+// Calls a handler for Enter, Return and Space, so a list item can be picked
+// from the keyboard as a click picks it.
+class PickKeyWatcher : public QObject {
   public:
-    EnterKeyWatcher(QWidget* widget, Handler handler)
-        : QObject(widget), handler_(std::move(handler))
+    PickKeyWatcher(QWidget* widget, Handler handler) : QObject(widget), handler_(std::move(handler))
     {
         widget->installEventFilter(this);
     }
@@ -68,9 +68,11 @@ class EnterKeyWatcher : public QObject {
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                handler_();
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (IsPickKey(key->key()) && key->modifiers() == Qt::NoModifier) {
+                if (!key->isAutoRepeat()) {
+                    handler_();
+                }
                 return true;
             }
         }
@@ -78,7 +80,38 @@ class EnterKeyWatcher : public QObject {
     }
 
   private:
+    static bool IsPickKey(int key)
+    {
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    }
     Handler handler_;
+};
+
+// Keeps the second press of a double-click, and its release, from the view:
+// the first click's pick has already replaced what lies under the mouse.
+class DoubleClickGuard : public QObject {
+  public:
+    explicit DoubleClickGuard(QWidget* viewport) : QObject(viewport)
+    {
+        viewport->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            swallowRelease_ = true;
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && swallowRelease_) {
+            swallowRelease_ = false;
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    bool swallowRelease_ = false;
 };
 
 // List rows as tall as the letters (some faces add much line spacing), so the designed list heights
@@ -93,6 +126,17 @@ class CompactRows : public QStyledItemDelegate {
     }
 };
 
+// A control that goes away while it has the focus hands the focus to its
+// window, not to the next box, where a stray key would replace the text.
+void HandFocusToWindow(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    QWidget* focus = window->focusWidget();
+    if (focus != nullptr && window != widget && (focus == widget || widget->isAncestorOf(focus))) {
+        window->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void Place(QWidget* widget, const forms::Rect& rect, bool visible)
 {
     const QRect pixels = ToPixels(rect);
@@ -100,6 +144,9 @@ void Place(QWidget* widget, const forms::Rect& rect, bool visible)
         widget->setGeometry(pixels);
     }
     if (widget->isVisibleTo(widget->parentWidget()) != visible) {
+        if (!visible) {
+            HandFocusToWindow(widget);
+        }
         widget->setVisible(visible);
     }
 }
@@ -117,6 +164,9 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, forms::Color colour)
 void SetEnabled(QWidget* widget, bool enabled)
 {
     if (widget->isEnabled() != enabled) {
+        if (!enabled) {
+            HandFocusToWindow(widget);
+        }
         widget->setEnabled(enabled);
     }
 }
@@ -198,6 +248,7 @@ ListBoxAdapter::ListBoxAdapter(const forms::ListBox& model, QWidget* parent)
     list_->setFrameShadow(QFrame::Sunken);
     list_->setLineWidth(1);
     list_->setItemDelegate(new CompactRows(list_));
+    new DoubleClickGuard(list_->viewport());
     // The lists' designed heights hold whole rows of letters this size.
     QFont rows = list_->font();
     rows.setPixelSize(kProgramTextPixels);
@@ -207,26 +258,38 @@ ListBoxAdapter::ListBoxAdapter(const forms::ListBox& model, QWidget* parent)
 
 void ListBoxAdapter::refresh()
 {
-    if (shownItems_ != model_.items) {
+    const bool newOffer = model_.offers != shownOffers_ || shownItems_ != model_.items;
+    if (newOffer) {
         const QSignalBlocker block(list_);
         list_->clear();
         for (const std::string& item : model_.items) {
             list_->addItem(ToQString(item));
         }
         shownItems_ = model_.items;
+        shownOffers_ = model_.offers;
+        shownSelected_ = -1;
+        list_->scrollToTop();
     }
+    // The model's selection is shown when the logic changes it; between
+    // picks the keyboard moves the current row on its own.
     const int selected = model_.selected < list_->count() ? model_.selected : -1;
-    if (list_->currentRow() != selected || (selected >= 0) != !list_->selectedItems().isEmpty()) {
+    if (selected != shownSelected_) {
         const QSignalBlocker block(list_);
         list_->clearSelection();
-        list_->setCurrentRow(selected);
-        if (selected < 0) {
-            list_->clearSelection();
+        if (selected >= 0) {
+            list_->setCurrentRow(selected);
+        } else {
+            list_->setCurrentIndex(QModelIndex());
         }
+        shownSelected_ = selected;
     }
     SetColour(list_, QPalette::Base, model_.backColor);
     SetColour(list_, QPalette::Text, model_.foreColor);
+    const bool opens = model_.visible && (newOffer || !list_->isVisibleTo(list_->parentWidget()));
     Place(list_, model_.rect, model_.visible);
+    if (opens && list_->isVisible()) {
+        list_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ListBoxAdapter::onPicked(std::function<void(int)> handler)
@@ -236,7 +299,7 @@ void ListBoxAdapter::onPicked(std::function<void(int)> handler)
             handler(index.row());
         }
     });
-    new EnterKeyWatcher(list_, [this, handler] {
+    new PickKeyWatcher(list_, [this, handler] {
         if (list_->currentRow() >= 0) {
             handler(list_->currentRow());
         }
@@ -259,6 +322,8 @@ void PictureAdapter::refresh()
 
 void PictureAdapter::onClicked(Handler handler)
 {
+    // A picture that does something is a button for the keyboard too.
+    picture_->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(picture_, &PictureWidget::clicked, picture_, std::move(handler));
 }
 

@@ -84,13 +84,15 @@ class ListBoxAdapter : public Binding {
     ListBoxAdapter(const forms::ListBox& model, QWidget* parent);
     void refresh() override;
     QListWidget* widget() const { return list_; }
-    // A click on an item: its row.
+    // A click on an item, or Enter or Space on the current row: its row.
     void onPicked(std::function<void(int)> handler);
 
   private:
     const forms::ListBox& model_;
     QListWidget* list_;
     std::vector<std::string> shownItems_;
+    unsigned shownOffers_ = 0;
+    int shownSelected_ = -1;
 };
 
 class PictureAdapter : public Binding {

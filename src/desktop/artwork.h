@@ -19,4 +19,11 @@ void PaintArtwork(QPainter& painter, forms::Artwork artwork, const QRectF& area)
 QPixmap RenderArtwork(forms::Artwork artwork, QSize size, qreal devicePixelRatio,
                       const QColor& background);
 
+// The message boxes' icons, in the pictures' style, centred in the area.
+enum class BoxIcon { Information, Exclamation, Question, Critical };
+void PaintBoxIcon(QPainter& painter, BoxIcon icon, const QRectF& area);
+
+// The double arrow of a bar's button for the items that do not fit.
+void PaintChevron(QPainter& painter, const QRectF& area, bool horizontal, const QColor& colour);
+
 } // namespace desktop

@@ -196,6 +196,8 @@ void ComparisonWindow::buildControls()
     list2.widget()->setObjectName(QStringLiteral("List2"));
     list2.onPicked([this](int row) { forward([this, row] { screen_->pickList2(row); }); });
 
+    orderTabStops();
+
     const auto paused = [this] { return host_.modalActive(); };
     auto& timer1 = bindings_.add<TimerAdapter>(f.Timer1, this, paused);
     timer1.timer()->setObjectName(QStringLiteral("Timer1"));
@@ -203,6 +205,32 @@ void ComparisonWindow::buildControls()
     auto& timer2 = bindings_.add<TimerAdapter>(f.Timer2, this, paused);
     timer2.timer()->setObjectName(QStringLiteral("Timer2"));
     timer2.onTick([this] { forward([this] { screen_->tickTimer2(); }); });
+}
+
+void ComparisonWindow::orderTabStops()
+{
+    // The units come first, as nothing can be entered before them; then the
+    // pictures in the order of the entries, an open list, Calculate, and the
+    // data table.
+    QStringList names{QStringLiteral("Option3"), QStringLiteral("Option2"),
+                      QStringLiteral("Option1"), QStringLiteral("Picture1"),
+                      QStringLiteral("Picture2"), QStringLiteral("Picture3"),
+                      QStringLiteral("Picture4"), QStringLiteral("Picture8"),
+                      QStringLiteral("Picture5"), QStringLiteral("List1"),
+                      QStringLiteral("List2"),    QStringLiteral("Command5")};
+    for (int n = 2; n <= 22; ++n) {
+        names << Numbered("Text", n);
+    }
+    names << QStringLiteral("Option4") << QStringLiteral("Option5") << QStringLiteral("Text23")
+          << QStringLiteral("Text24");
+    QWidget* previous = nullptr;
+    for (const QString& name : names) {
+        QWidget* widget = canvas_->findChild<QWidget*>(name);
+        if (previous != nullptr && widget != nullptr) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget != nullptr ? widget : previous;
+    }
 }
 
 void ComparisonWindow::pickOption(int option)

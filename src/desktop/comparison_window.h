@@ -39,6 +39,7 @@ class ComparisonWindow : public QMainWindow, public HostedWindow {
     void preparePictures();
     void buildMenus();
     void buildControls();
+    void orderTabStops();
     void pickOption(int option);
     // Runs one event of the screen's logic, then every window redraws.
     template <typename Event> void forward(Event&& event);

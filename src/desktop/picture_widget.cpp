@@ -1,10 +1,12 @@
 #include "desktop/picture_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "desktop/artwork.h"
 #include "desktop/artwork_cache.h"
+#include "desktop/artwork_style.h"
 
 namespace desktop {
 
@@ -50,6 +52,12 @@ void PictureWidget::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, pixmap());
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(art::ColourPen(art::kSteel, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event)
@@ -67,6 +75,38 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event)
     if (click) {
         emit clicked();
     }
+}
+
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click is no second click.
+    event->accept();
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool click = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (click && event->modifiers() == Qt::NoModifier && focusPolicy() != Qt::NoFocus) {
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            emit clicked();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PictureWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 // A picture control: draws its artwork from a cached pixmap and reports
-// clicks and mouse moves.
+// clicks and mouse moves. A picture that takes the focus shows a frame and
+// takes Enter and Space as a click.
 #pragma once
 
 #include <QPixmap>
@@ -33,7 +34,11 @@ class PictureWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     forms::Artwork artwork_ = forms::Artwork::None;

@@ -2,15 +2,14 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
+
+#include "desktop/program_style.h"
 
 namespace desktop {
 
 void ApplyProgramLook(QApplication& app)
 {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(fusion);
-    }
+    QApplication::setStyle(new ProgramStyle);
     QFont font = QApplication::font();
     // A narrow sans face where one is installed; the screens' captions are
     // sized for it, and fit the wider fallback too.

@@ -1,8 +1,11 @@
 #include "desktop/qt_dialogs.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 
@@ -14,6 +17,100 @@ namespace desktop {
 
 using forms::Answer;
 using forms::BoxStyle;
+
+namespace {
+
+// The widest a box's text runs before it wraps, in average characters.
+constexpr int kTextWidthInCharacters = 64;
+
+int TextWidthLimit(const QWidget& box)
+{
+    int limit = QFontMetrics(box.font()).averageCharWidth() * kTextWidthInCharacters;
+    if (const QScreen* screen = box.screen()) {
+        limit = std::min(limit, screen->availableGeometry().width() / 2);
+    }
+    return limit;
+}
+
+// The narrowest width at which a wrapped label needs no more lines than at
+// `limit`: the lines come out of even length, and a paragraph's last word
+// does not stand alone on its line.
+int EvenWrapWidth(QLabel& label, int limit)
+{
+    label.setWordWrap(true);
+    const int lines = label.heightForWidth(limit);
+    int narrow = std::min(label.minimumSizeHint().width(), limit);
+    int wide = limit;
+    while (narrow < wide) {
+        const int middle = (narrow + wide) / 2;
+        if (label.heightForWidth(middle) <= lines) {
+            wide = middle;
+        } else {
+            narrow = middle + 1;
+        }
+    }
+    return wide;
+}
+
+// The width of a label for its text, its word wrap set to match: one line
+// per paragraph when every paragraph fits within the limit, else wrapped at
+// an even width.
+int FitLabelText(QLabel& label, int limit)
+{
+    label.setWordWrap(false);
+    const int natural = label.sizeHint().width();
+    return natural <= limit ? natural : EvenWrapWidth(label, limit);
+}
+
+// A message box whose text width is the program's: Qt's own choice wraps at
+// a fixed width, which can leave a paragraph's last word on a line of its own.
+class ProgramMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    // Qt sizes the box again on these; the program's size follows.
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest) {
+            fitText();
+        }
+        return handled;
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        fitText();
+    }
+
+  private:
+    void fitText()
+    {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label == nullptr || layout() == nullptr) {
+            return;
+        }
+        if (fittedWidth_ < 0) {
+            fittedWidth_ = FitLabelText(*label, TextWidthLimit(*this));
+            wraps_ = label->wordWrap();
+        }
+        label->setWordWrap(wraps_);
+        label->setFixedWidth(fittedWidth_);
+        layout()->activate();
+        const int width = layout()->totalMinimumSize().width();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(width, height);
+        // Qt's own sizing reacts to these; the size is final.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    int fittedWidth_ = -1;
+    bool wraps_ = false;
+};
+
+} // namespace
 
 BoxLayout LayoutOf(BoxStyle style)
 {
@@ -69,7 +166,7 @@ Answer QtDialogs::messageBox(const std::string& text, const std::string& title, 
 {
     const WindowHost::ModalScope modal(host_);
     const BoxLayout layout = LayoutOf(style);
-    QMessageBox box(host_.dialogParent());
+    ProgramMessageBox box(host_.dialogParent());
     box.setObjectName(QStringLiteral("messageBox"));
     box.setWindowTitle(ToQString(title));
     box.setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -127,6 +128,16 @@ void LimitedLineEdit::enterFiltered(const QString& text)
     const QString fitting = text.left(room);
     if (!fitting.isEmpty()) {
         insert(fitting);
+    }
+}
+
+void LimitedLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A menu or another window only borrows the focus: the place stays.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        setCursorPosition(0);
     }
 }
 

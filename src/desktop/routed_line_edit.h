@@ -29,7 +29,8 @@ class RoutedLineEdit : public QLineEdit {
 };
 
 // A data-table box: a maximum length limits what is typed or pasted, never
-// what the program writes into the box.
+// what the program writes into the box. A box the focus leaves shows its
+// text from the start again, as a long number reads from its first digit.
 class LimitedLineEdit : public RoutedLineEdit {
     Q_OBJECT
   public:
@@ -40,6 +41,7 @@ class LimitedLineEdit : public RoutedLineEdit {
 
   protected:
     void enterFiltered(const QString& text) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     int limit_ = 0;

@@ -65,11 +65,15 @@ struct ListBox {
     Color backColor = kWhite;
     Color foreColor = kBlack;
     Rect rect;
+    // Counts the emptyings, so a view can tell a list offered anew from the
+    // same items still on offer.
+    unsigned offers = 0;
 
     void clear()
     {
         items.clear();
         selected = -1;
+        ++offers;
     }
     void add(std::string item) { items.push_back(std::move(item)); }
 };
