@@ -1,13 +1,18 @@
 // Opens the screens on a real display and saves pictures of them for a person
 // to look at: both screens, an open value list, the point-count list, a
-// question box and the one-value dialog. Usage: screen_tour OUTPUT_DIR
+// question box, the one-value dialog, a picture with the keyboard focus, a
+// message box of each icon and the boxes of one whole calculation up to the
+// payback result. Usage: screen_tour OUTPUT_DIR
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "catalogue/message_catalogue.h"
 #include "desktop/comparison_window.h"
@@ -40,6 +45,45 @@ void Settle(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// While it lives, pictures every modal box that comes up, over `window`, as
+// PREFIX-1, PREFIX-2, ..., then answers it with its default button.
+class BoxRecorder {
+  public:
+    BoxRecorder(const QWidget* window, QString dir, std::string prefix)
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this, window, dir, prefix] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) {
+                return;
+            }
+            const std::string name = prefix + "-" + std::to_string(++shown_);
+            Save(Desktop(window, modal), dir, name.c_str());
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                QAbstractButton* button = box->defaultButton();
+                (button != nullptr ? button : box->buttons().front())->click();
+            } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                input->accept();
+            } else {
+                modal->close();
+            }
+        });
+        poll_.start(400);
+    }
+
+  private:
+    QTimer poll_;
+    int shown_ = 0;
+};
+
+// Picks the List1 (or List2) item with the text, else the first item.
+void Pick(screens::ComparisonScreen& screen, bool list2, const char* text)
+{
+    const auto& items = list2 ? screen.form().List2.items : screen.form().List1.items;
+    const auto it = std::find(items.begin(), items.end(), std::string(text));
+    const int row = it == items.end() ? 0 : static_cast<int>(it - items.begin());
+    list2 ? screen.pickList2(row) : screen.pickList1(row);
 }
 
 } // namespace
@@ -103,6 +147,63 @@ int main(int argc, char* argv[])
         Save(Desktop(window), dir, fan ? "fan-efficiency-list" : "pump-efficiency-list");
         platform.closeWindow(id);
         Settle(200);
+    }
+
+    // The keyboard's view of the fan screen: the focus on the motor picture.
+    platform.showWindow(forms::WindowId::FanPrg);
+    auto* fan = dynamic_cast<desktop::ComparisonWindow*>(host.find(forms::WindowId::FanPrg));
+    screens::ComparisonScreen& screen = fan->screen();
+    screen.clickOption(3);
+    host.refreshAll();
+    fan->activateWindow();
+    if (QWidget* motor = fan->findChild<QWidget*>(QStringLiteral("Picture2"))) {
+        motor->setFocus(Qt::TabFocusReason);
+    }
+    Settle(300);
+    Save(Desktop(fan), dir, "fan-focused-picture");
+
+    // A box of each icon, with texts the program shows.
+    {
+        const BoxRecorder recorder(fan, dir, "box-style");
+        dialogs.messageBox(catalogue.MsgStaticHeadHelpFan, "Help screen",
+                           forms::BoxStyle::Information);
+        dialogs.messageBox(forms::Paragraphs({catalogue.MsgNoUnitsText1, catalogue.MsgNoUnitsText2,
+                                              catalogue.MsgNoUnitsText3}),
+                           catalogue.MsgNoUnitsTitle, forms::BoxStyle::Exclamation);
+        dialogs.messageBox("Do you want to include Demand Charges as part of the calculations?",
+                           "Calculate Payback Period?", forms::BoxStyle::QuestionYesNoDefaultNo);
+        dialogs.messageBox(catalogue.MsgAlreadySavedText1 + catalogue.MsgAlreadySavedText2 +
+                               "\n\n" + catalogue.MsgAlreadySavedText3Fan,
+                           catalogue.MsgAlreadySavedTitle, forms::BoxStyle::Critical);
+    }
+
+    // One whole entry and calculation, every box answered with its default.
+    {
+        const BoxRecorder recorder(fan, dir, "calculation");
+        screen.clickPicture(1);
+        Pick(screen, false, "97");
+        screen.clickPicture(2);
+        Pick(screen, false, "100");
+        Pick(screen, false, "95");
+        screen.clickPicture(3);
+        Pick(screen, false, "75");
+        screen.clickPicture(4);
+        Pick(screen, true, "2");
+        Pick(screen, false, "100");
+        Pick(screen, false, "40");
+        Pick(screen, false, "70");
+        Pick(screen, false, "60");
+        screen.clickPicture(8);
+        Pick(screen, false, "8760");
+        screen.clickPicture(5);
+        Pick(screen, false, "7.5");
+        host.refreshAll();
+        Settle(200);
+        Save(Desktop(fan), dir, "fan-entered");
+        screen.clickCommand5();
+        host.refreshAll();
+        Settle(200);
+        Save(Desktop(fan), dir, "fan-calculated");
     }
     host.closeAll();
     return 0;

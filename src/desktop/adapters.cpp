@@ -289,6 +289,11 @@ void ListBoxAdapter::refresh()
     Place(list_, model_.rect, model_.visible);
     if (opens && list_->isVisible()) {
         list_->setFocus(Qt::OtherFocusReason);
+        // The keyboard starts on the first row, as when a list gains the focus.
+        if (!list_->currentIndex().isValid() && list_->count() > 0) {
+            list_->selectionModel()->setCurrentIndex(list_->model()->index(0, 0),
+                                                     QItemSelectionModel::NoUpdate);
+        }
     }
 }
 

@@ -41,7 +41,8 @@ constexpr std::array kDesigns{
     Design{forms::Artwork::Money, {150, 100}, art::PaintMoney},
     Design{forms::Artwork::Clock, {120, 120}, art::PaintClock},
     Design{forms::Artwork::Logo, {200, 70}, art::PaintLogo},
-    Design{forms::Artwork::CurveDiagram, {217, 139}, art::PaintCurveDiagram},
+    Design{forms::Artwork::FanCurveDiagram, {168, 139}, art::PaintFanCurveDiagram},
+    Design{forms::Artwork::PumpCurveDiagram, {168, 139}, art::PaintPumpCurveDiagram},
 };
 
 const Design* FindDesign(forms::Artwork artwork)

@@ -75,17 +75,17 @@ void PaintProfileGraph(QPainter& p)
 {
     Box(p, {3, 3, 194, 144}, kPaper, 5, 1.2);
     p.setPen(kInk);
-    p.setFont(ArtFont(11, true));
+    p.setFont(ArtFont(kTitleText, true));
     p.drawText(QRectF(3, 6, 194, 16), Qt::AlignCenter, QStringLiteral("Operating Profile"));
 
     const Plot plot{{38, 30, 148, 88}, 5, 40};
-    Axes(p, plot, 0, 10, 8);
+    Axes(p, plot, 0, 10, kSmallText);
     struct Bar {
         int flow;
         int time;
     };
     constexpr std::array<Bar, 5> bars{{{60, 10}, {70, 20}, {80, 35}, {90, 25}, {100, 10}}};
-    p.setFont(ArtFont(8, false));
+    p.setFont(ArtFont(kSmallText, false));
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const qreal centre = static_cast<qreal>(i) + 0.5;
         const QPointF top = plot.at(centre, bars[i].time);
@@ -96,60 +96,73 @@ void PaintProfileGraph(QPainter& p)
         p.drawText(QRectF(base.x() - 14, base.y() + 2, 28, 10), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(bars[i].flow));
     }
-    VerticalTitle(p, {13, 74}, QStringLiteral("% Time"), 9);
+    VerticalTitle(p, {13, 74}, QStringLiteral("% Time"), kSmallText);
     p.setPen(kInk);
-    p.setFont(ArtFont(9, true));
+    p.setFont(ArtFont(kSmallText, true));
     p.drawText(QRectF(38, 130, 148, 14), Qt::AlignCenter, QStringLiteral("% Flow"));
 }
 
-void PaintCurveDiagram(QPainter& p)
+namespace {
+
+void PaintCurveDiagram(QPainter& p, bool fan)
 {
-    // The dialog's OK button covers the right edge of the picture, so the
-    // chart keeps to the left of it.
-    Box(p, {1, 1, 215, 137}, kPaper, 4, 1);
-    const Plot plot{{34, 12, 136, 98}, 120, 150};
-    Axes(p, plot, 20, 50, 7);
-    VerticalTitle(p, {9, 61}, QStringLiteral("% Pressure"), 8);
+    Box(p, {1, 1, 166, 137}, kPaper, 4, 1);
+    const Plot plot{{30, 12, 128, 98}, 120, 150};
+    Axes(p, plot, 20, 50, kSmallText);
+    VerticalTitle(p, {9, 61}, QStringLiteral("% Pressure"), kSmallText);
     p.setPen(kInk);
-    p.setFont(ArtFont(8, true));
-    p.drawText(QRectF(34, 123, 136, 13), Qt::AlignCenter, QStringLiteral("% Flow"));
+    p.setFont(ArtFont(kSmallText, true));
+    p.drawText(QRectF(30, 123, 128, 13), Qt::AlignCenter, QStringLiteral("% Flow"));
 
     // Curves through the maximum operating point at 100 % flow, 100 % pressure.
-    const auto fanCurve = [](qreal q) { return 130 - 0.003 * q * q; };
+    const auto machineCurve = [](qreal q) { return 130 - 0.003 * q * q; };
     const auto systemCurve = [](qreal q) { return 0.01 * q * q; };
     p.setBrush(Qt::NoBrush);
     p.setPen(ColourPen(kAccent, 2));
     p.drawPath(Curve(plot, 0, 120, systemCurve));
     p.setPen(ColourPen(kSteel, 2.2));
-    p.drawPath(Curve(plot, 0, 120, fanCurve));
+    p.drawPath(Curve(plot, 0, 120, machineCurve));
 
-    p.setFont(ArtFont(7, true));
+    p.setFont(ArtFont(kSmallText, true));
     p.setPen(kSteelDark);
-    p.drawText(QRectF(40, 13, 106, 10), Qt::AlignRight, QStringLiteral("Fan / pump curve"));
+    p.drawText(QRectF(60, 13, 96, 11), Qt::AlignRight,
+               fan ? QStringLiteral("Fan curve") : QStringLiteral("Pump curve"));
     p.setPen(kAccent.darker(130));
-    p.drawText(QRectF(110, 87, 58, 10), Qt::AlignRight, QStringLiteral("System curve"));
+    p.drawText(QRectF(84, 84, 72, 11), Qt::AlignRight, QStringLiteral("System curve"));
 
     const QPointF point = plot.at(100, 100);
-    const QRectF label(56, 50, 66, 20);
+    const QRectF label(44, 48, 72, 22);
     p.setPen(ColourPen(kInk, 0.8));
-    p.drawLine(QPointF(label.right() - 2, label.top() + 5), point);
+    p.drawLine(QPointF(label.right() - 2, label.top() + 6), point);
     p.setPen(InkPen(1));
     p.setBrush(kRed);
     p.drawEllipse(point, 3.2, 3.2);
     p.setPen(kInk);
-    p.setFont(ArtFont(7, false));
+    p.setFont(ArtFont(kSmallText, false));
     p.drawText(label, Qt::AlignCenter, QStringLiteral("Maximum\noperating point"));
 
     // Where the curve meets the pressure axis: the closed-position pressure.
-    const QPointF axisPoint = plot.at(0, fanCurve(0));
-    const QPointF tail = axisPoint + QPointF(28, 14);
+    const QPointF axisPoint = plot.at(0, machineCurve(0));
+    const QPointF tail = axisPoint + QPointF(26, 13);
     p.setPen(ColourPen(kRed, 1.6));
     p.drawLine(tail, axisPoint + QPointF(5, 2.5));
     ArrowHead(p, tail, axisPoint + QPointF(1.5, 0.8), 6, kRed);
     p.setPen(kRed);
-    p.setFont(ArtFont(7, true));
-    p.drawText(QRectF(tail.x() + 2, tail.y() - 4, 50, 10), Qt::AlignLeft | Qt::AlignVCenter,
+    p.setFont(ArtFont(kSmallText, true));
+    p.drawText(QRectF(tail.x() + 2, tail.y() - 5, 50, 11), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Closed"));
+}
+
+} // namespace
+
+void PaintFanCurveDiagram(QPainter& p)
+{
+    PaintCurveDiagram(p, true);
+}
+
+void PaintPumpCurveDiagram(QPainter& p)
+{
+    PaintCurveDiagram(p, false);
 }
 
 } // namespace desktop::art

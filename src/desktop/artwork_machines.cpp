@@ -79,13 +79,13 @@ void PaintAcDrive(QPainter& p)
     p.drawRoundedRect(QRectF(14, 8, 72, 226), 5, 5);
     p.drawLine(QPointF(14, 34), QPointF(86, 34));
     p.setPen(kPaper);
-    p.setFont(ArtFont(11, true));
+    p.setFont(ArtFont(kTitleText, true));
     p.drawText(QRectF(14, 8, 72, 26), Qt::AlignCenter, QStringLiteral("AC DRIVE"));
 
     Box(p, {25, 46, 50, 78}, kScreen, 4);
     Box(p, {31, 53, 38, 19}, kDisplay, 2, 1);
     p.setPen(kInk);
-    p.setFont(ArtFont(9, true));
+    p.setFont(ArtFont(kSmallText, true));
     p.drawText(QRectF(31, 53, 38, 19), Qt::AlignCenter, QStringLiteral("60.0Hz"));
     const std::array<QColor, 6> keys{kMetal, kMetal, kMetal, kGreen, kRed, kMetal};
     for (int i = 0; i < 6; ++i) {

@@ -45,6 +45,12 @@ inline QPen ColourPen(const QColor& colour, qreal width)
     return pen;
 }
 
+// The pictures' type sizes, in design units. Each size and weight is one
+// more font for the toolkit to load and cache, so the pictures keep to few.
+inline constexpr qreal kSmallText = 8;
+inline constexpr qreal kTitleText = 11;
+inline constexpr qreal kLargeText = 20;
+
 inline QFont ArtFont(qreal pixelSize, bool bold)
 {
     QFont font;
@@ -78,7 +84,8 @@ void PaintMotor(QPainter& p);
 void PaintFanSystem(QPainter& p);
 void PaintPumpSystem(QPainter& p);
 void PaintProfileGraph(QPainter& p);
-void PaintCurveDiagram(QPainter& p);
+void PaintFanCurveDiagram(QPainter& p);
+void PaintPumpCurveDiagram(QPainter& p);
 void PaintMoney(QPainter& p);
 void PaintClock(QPainter& p);
 void PaintLogo(QPainter& p);

@@ -19,7 +19,7 @@ void Banknote(QPainter& p, const QRectF& note)
     p.setBrush(kGreen);
     p.drawEllipse(centre, 15, 15);
     p.setPen(kPaper);
-    p.setFont(ArtFont(20, true));
+    p.setFont(ArtFont(kLargeText, true));
     p.drawText(QRectF(centre.x() - 15, centre.y() - 15, 30, 30), Qt::AlignCenter,
                QStringLiteral("$"));
     p.setBrush(kGreen);
@@ -88,7 +88,7 @@ void PaintClock(QPainter& p)
         p.drawLine(c + dir * (hour ? 37.0 : 41.0), c + dir * 44.0);
     }
     p.setPen(kInk);
-    p.setFont(ArtFont(11, true));
+    p.setFont(ArtFont(kTitleText, true));
     const struct {
         int number;
         QPointF at;
@@ -131,10 +131,10 @@ void PaintLogo(QPainter& p)
     p.drawArc(QRectF(c.x() - 24, c.y() - 24, 48, 48), 200 * 16, 140 * 16);
 
     p.setPen(kInk);
-    FittedText(p, {72, 12, 126, 28}, QStringLiteral("TARROWIN"), 25, true);
+    FittedText(p, {72, 12, 126, 28}, QStringLiteral("TARROWIN"), kLargeText, true);
     p.fillRect(QRectF(72, 42, 124, 3), kAccent);
     p.setPen(kSteelDark);
-    FittedText(p, {72, 47, 126, 16}, QStringLiteral("MOTORS & DRIVES"), 11, true, 1.2);
+    FittedText(p, {72, 47, 126, 16}, QStringLiteral("MOTORS & DRIVES"), kSmallText, true, 2);
 }
 
 } // namespace desktop::art

@@ -218,11 +218,10 @@ void ComparisonWindow::orderTabStops()
                       QStringLiteral("Picture4"), QStringLiteral("Picture8"),
                       QStringLiteral("Picture5"), QStringLiteral("List1"),
                       QStringLiteral("List2"),    QStringLiteral("Command5")};
-    for (int n = 2; n <= 22; ++n) {
+    for (int n = 2; n <= 24; ++n) {
         names << Numbered("Text", n);
     }
-    names << QStringLiteral("Option4") << QStringLiteral("Option5") << QStringLiteral("Text23")
-          << QStringLiteral("Text24");
+    names << QStringLiteral("Option4") << QStringLiteral("Option5");
     QWidget* previous = nullptr;
     for (const QString& name : names) {
         QWidget* widget = canvas_->findChild<QWidget*>(name);

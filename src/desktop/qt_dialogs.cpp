@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -22,6 +23,8 @@ namespace {
 
 // The widest a box's text runs before it wraps, in average characters.
 constexpr int kTextWidthInCharacters = 64;
+// The width of an input box's entry, in average characters.
+constexpr int kInputWidthInCharacters = 56;
 
 int TextWidthLimit(const QWidget& box)
 {
@@ -188,9 +191,19 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     box.setWindowTitle(ToQString(title));
     box.setLabelText(ToQString(prompt));
     box.setTextValue(ToQString(defaultText));
+    // Every input box has one width, set by its entry, as the box sizes itself
+    // to what it holds; a prompt longer than that wraps within it.
+    const int width = QFontMetrics(box.font()).averageCharWidth() * kInputWidthInCharacters;
+    if (auto* entry = box.findChild<QLineEdit*>()) {
+        entry->setMinimumWidth(width);
+    }
     for (QLabel* label : box.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
+        label->setWordWrap(false);
+        if (label->sizeHint().width() > width) {
+            label->setWordWrap(true);
+            label->setFixedHeight(label->heightForWidth(width));
+        }
     }
     box.adjustSize();
     QPoint place(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));

@@ -35,8 +35,11 @@ InBox::InBox(engine::Session& session) : session_(session)
     text1_.align = forms::Align::Right;
     text1_.maxTypedLength = kMaxTyped;
 
-    picture1_.rect = {5280, 120, 3255, 2085};
-    picture1_.picture = forms::Artwork::CurveDiagram;
+    // The diagram ends short of the OK button, which its designed width
+    // would run under.
+    picture1_.rect = {5280, 120, 2520, 2085};
+    picture1_.picture =
+        session.isFan() ? forms::Artwork::FanCurveDiagram : forms::Artwork::PumpCurveDiagram;
     picture1_.handCursor = false;
 
     command1_.caption = "OK";

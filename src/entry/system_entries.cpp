@@ -131,6 +131,10 @@ bool StoreStaticHead(engine::Session& s)
         return false;
     }
     ClearSavingsAndCloseLists(s);
+    // The re-entry ends here, so the label leaves the list's instruction.
+    if (s.state.program.CurrentEntryStep == engine::StepStaticHeadOnly) {
+        ShowStatusText(s);
+    }
     return true;
 }
 
@@ -151,6 +155,7 @@ bool StoreDensity(engine::Session& s)
         return false;
     }
     ClearSavingsAndCloseLists(s);
+    ShowStatusText(s);
     engine::RecalcMotorRatingWithDensity(s);
     return true;
 }

@@ -89,7 +89,8 @@ enum class Artwork {
     Money,
     Clock,
     Logo,
-    CurveDiagram, // the one-value dialog's pressure-against-flow chart
+    FanCurveDiagram,  // the one-value dialog's pressure-against-flow chart, fan screen
+    PumpCurveDiagram, // the same on the pump screen
 };
 
 struct PictureButton {

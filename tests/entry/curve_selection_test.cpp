@@ -167,10 +167,15 @@ TEST_F(InBoxDialog, LayoutAndCentring)
     EXPECT_EQ(d.text1().maxTypedLength, 3);
     EXPECT_EQ(d.label2().rect, (forms::Rect{120, 600, 5055, 1215}));
     EXPECT_TRUE(d.label2().wordWrap);
-    EXPECT_EQ(d.picture1().rect, (forms::Rect{5280, 120, 3255, 2085}));
-    EXPECT_EQ(d.picture1().picture, forms::Artwork::CurveDiagram);
+    EXPECT_EQ(d.picture1().rect, (forms::Rect{5280, 120, 2520, 2085}));
+    EXPECT_EQ(d.picture1().picture, forms::Artwork::FanCurveDiagram);
     EXPECT_EQ(d.command1().caption, "OK");
     EXPECT_EQ(d.command1().rect, (forms::Rect{7920, 1080, 855, 615}));
+    // The diagram stops short of the OK button.
+    EXPECT_LT(d.picture1().rect.left + d.picture1().rect.width, d.command1().rect.left);
+
+    open(SystemKind::Pump);
+    EXPECT_EQ(entry::InBox(s).picture1().picture, forms::Artwork::PumpCurveDiagram);
 }
 
 TEST_F(InBoxDialog, EscEndsTheProgramAtOnce)

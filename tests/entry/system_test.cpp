@@ -183,6 +183,7 @@ TEST_F(SystemEntries, StaticHeadThroughItsBoxEndsWithoutAnEfficiencyList)
     EXPECT_EQ(h.state.inputs.StaticHeadPct, Value("25"));
     EXPECT_FALSE(f->Picture6.visible);
     EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepStaticHeadOnly);
+    EXPECT_EQ(f->lblText1.caption, entry_testing::kIdle);
 }
 
 TEST_F(SystemEntries, StaticHeadThroughItsBoxNeedsNoUnitsAndNoOpenStage)
@@ -203,6 +204,7 @@ TEST_F(SystemEntries, DensityStoresTheTextWithItsPoint)
     EXPECT_EQ(f->Text[7].text, "1.");
     EXPECT_EQ(h.state.inputs.DensityRatio, Value("1."));
     EXPECT_FALSE(f->Picture6.visible);
+    EXPECT_EQ(f->lblText1.caption, entry_testing::kIdle);
 }
 
 // No fan efficiency yet: the recalculation has nothing to divide by and the
