@@ -238,9 +238,26 @@ void LabelAdapter::refresh()
     Place(label_, model_.rect, model_.visible);
 }
 
-ListBoxAdapter::ListBoxAdapter(const forms::ListBox& model, QWidget* parent)
-    : model_(model), list_(new QListWidget(parent))
+ListBoxAdapter::ListBoxAdapter(const forms::ListBox& model, QWidget* parent, QString name)
+    : model_(model), parent_(parent), name_(std::move(name))
 {
+    refresh();
+}
+
+QListWidget* ListBoxAdapter::widget()
+{
+    if (list_ == nullptr) {
+        build();
+        refresh();
+    }
+    return list_;
+}
+
+void ListBoxAdapter::build()
+{
+    list_ = new QListWidget(parent_);
+    list_->setObjectName(name_);
+    list_->hide();
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -253,11 +270,29 @@ ListBoxAdapter::ListBoxAdapter(const forms::ListBox& model, QWidget* parent)
     QFont rows = list_->font();
     rows.setPixelSize(kProgramTextPixels);
     list_->setFont(rows);
-    refresh();
+    QObject::connect(list_, &QListWidget::clicked, list_, [this](const QModelIndex& index) {
+        if (index.isValid() && picked_) {
+            picked_(index.row());
+        }
+    });
+    new PickKeyWatcher(list_, [this] {
+        if (list_->currentRow() >= 0 && picked_) {
+            picked_(list_->currentRow());
+        }
+    });
+    if (built_) {
+        built_(list_);
+    }
 }
 
 void ListBoxAdapter::refresh()
 {
+    if (list_ == nullptr) {
+        if (!model_.visible) {
+            return;
+        }
+        build();
+    }
     const bool newOffer = model_.offers != shownOffers_ || shownItems_ != model_.items;
     if (newOffer) {
         const QSignalBlocker block(list_);
@@ -285,7 +320,7 @@ void ListBoxAdapter::refresh()
     }
     SetColour(list_, QPalette::Base, model_.backColor);
     SetColour(list_, QPalette::Text, model_.foreColor);
-    const bool opens = model_.visible && (newOffer || !list_->isVisibleTo(list_->parentWidget()));
+    const bool opens = model_.visible && (newOffer || !list_->isVisibleTo(parent_));
     Place(list_, model_.rect, model_.visible);
     if (opens && list_->isVisible()) {
         list_->setFocus(Qt::OtherFocusReason);
@@ -299,16 +334,12 @@ void ListBoxAdapter::refresh()
 
 void ListBoxAdapter::onPicked(std::function<void(int)> handler)
 {
-    QObject::connect(list_, &QListWidget::clicked, list_, [handler](const QModelIndex& index) {
-        if (index.isValid()) {
-            handler(index.row());
-        }
-    });
-    new PickKeyWatcher(list_, [this, handler] {
-        if (list_->currentRow() >= 0) {
-            handler(list_->currentRow());
-        }
-    });
+    picked_ = std::move(handler);
+}
+
+void ListBoxAdapter::onBuilt(std::function<void(QListWidget*)> handler)
+{
+    built_ = std::move(handler);
 }
 
 PictureAdapter::PictureAdapter(const forms::PictureButton& model, QWidget* parent)

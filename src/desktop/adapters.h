@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,17 +80,28 @@ class LabelAdapter : public Binding {
     QLabel* label_;
 };
 
+// An item view is costly to build and most of the time no list is open, so
+// the list widget is built when the list is first shown, or asked for.
 class ListBoxAdapter : public Binding {
   public:
-    ListBoxAdapter(const forms::ListBox& model, QWidget* parent);
+    ListBoxAdapter(const forms::ListBox& model, QWidget* parent, QString name = {});
     void refresh() override;
-    QListWidget* widget() const { return list_; }
+    QListWidget* widget();
+    bool isBuilt() const { return list_ != nullptr; }
     // A click on an item, or Enter or Space on the current row: its row.
     void onPicked(std::function<void(int)> handler);
+    // Runs once the widget is built, e.g. to give it its place among the tab stops.
+    void onBuilt(std::function<void(QListWidget*)> handler);
 
   private:
+    void build();
+
     const forms::ListBox& model_;
-    QListWidget* list_;
+    QWidget* parent_;
+    QString name_;
+    QListWidget* list_ = nullptr;
+    std::function<void(int)> picked_;
+    std::function<void(QListWidget*)> built_;
     std::vector<std::string> shownItems_;
     unsigned shownOffers_ = 0;
     int shownSelected_ = -1;

@@ -189,12 +189,17 @@ void ComparisonWindow::buildControls()
     // The value-list panel lies over whatever is beside it.
     auto& panel = bindings_.add<PanelAdapter>(f.Picture6, canvas_);
     panel.widget()->setObjectName(QStringLiteral("Picture6"));
-    auto& list1 = bindings_.add<ListBoxAdapter>(f.List1, panel.widget());
-    list1.widget()->setObjectName(QStringLiteral("List1"));
+    const auto listAfterPictures = [this](QListWidget* list) {
+        if (auto* last = canvas_->findChild<QWidget*>(QStringLiteral("Picture5"))) {
+            setTabOrder(last, list);
+        }
+    };
+    auto& list1 = bindings_.add<ListBoxAdapter>(f.List1, panel.widget(), QStringLiteral("List1"));
     list1.onPicked([this](int row) { forward([this, row] { screen_->pickList1(row); }); });
-    auto& list2 = bindings_.add<ListBoxAdapter>(f.List2, panel.widget());
-    list2.widget()->setObjectName(QStringLiteral("List2"));
+    list1.onBuilt(listAfterPictures);
+    auto& list2 = bindings_.add<ListBoxAdapter>(f.List2, panel.widget(), QStringLiteral("List2"));
     list2.onPicked([this](int row) { forward([this, row] { screen_->pickList2(row); }); });
+    list2.onBuilt(listAfterPictures);
 
     orderTabStops();
 
@@ -210,14 +215,13 @@ void ComparisonWindow::buildControls()
 void ComparisonWindow::orderTabStops()
 {
     // The units come first, as nothing can be entered before them; then the
-    // pictures in the order of the entries, an open list, Calculate, and the
-    // data table.
-    QStringList names{QStringLiteral("Option3"), QStringLiteral("Option2"),
-                      QStringLiteral("Option1"), QStringLiteral("Picture1"),
+    // pictures in the order of the entries, an open list (placed when it is
+    // built), Calculate, and the data table.
+    QStringList names{QStringLiteral("Option3"),  QStringLiteral("Option2"),
+                      QStringLiteral("Option1"),  QStringLiteral("Picture1"),
                       QStringLiteral("Picture2"), QStringLiteral("Picture3"),
                       QStringLiteral("Picture4"), QStringLiteral("Picture8"),
-                      QStringLiteral("Picture5"), QStringLiteral("List1"),
-                      QStringLiteral("List2"),    QStringLiteral("Command5")};
+                      QStringLiteral("Picture5"), QStringLiteral("Command5")};
     for (int n = 2; n <= 24; ++n) {
         names << Numbered("Text", n);
     }

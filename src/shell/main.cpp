@@ -8,13 +8,16 @@
 #include "desktop/program_look.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_platform.h"
+#include "desktop/start_up.h"
 #include "desktop/window_host.h"
 #include "engine/records.h"
 #include "engine/session.h"
 
 int main(int argc, char* argv[])
 {
+    desktop::StartUp startUp;
     QApplication app(argc, argv);
+    startUp.toolkitStarted();
     desktop::ApplyProgramLook(app);
 
     const catalogue::MessageCatalogue catalogue = catalogue::MakeMessageCatalogue();

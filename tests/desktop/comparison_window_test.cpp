@@ -111,6 +111,7 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
     QFETCH(WindowId, id);
     QFETCH(QSize, outer);
     desktop_testing::Program program;
+    program.state.tutorial.TutorialMode = 0; // every picture open
     ComparisonWindow* window = program.open(id);
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
@@ -119,8 +120,19 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    const screens::ComparisonForm& form = window->screen().form();
+    QVERIFY(window->findChild<QWidget*>("Picture6")->isHidden());
+    // The lists are built when first shown: the motor list, then the point count.
+    QVERIFY(window->findChild<QListWidget*>("List1") == nullptr);
+    screens::ComparisonScreen& logic = window->screen();
+    logic.clickOption(3);
+    logic.clickPicture(2);
+    window->refresh();
+    const screens::ComparisonForm& form = logic.form();
     for (const Placed& control : Controls(form)) {
+        if (control.name == QLatin1String("List2")) {
+            QVERIFY(window->findChild<QListWidget*>("List2") == nullptr);
+            continue;
+        }
         auto* widget = window->findChild<QWidget*>(control.name);
         QVERIFY2(widget != nullptr, qPrintable(control.name));
         QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(control.parent));
@@ -130,6 +142,12 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
         QVERIFY2(widget->parentWidget()->rect().contains(widget->geometry()),
                  qPrintable(control.name));
     }
+    logic.clickPicture(4);
+    window->refresh();
+    auto* list2 = window->findChild<QListWidget*>("List2");
+    QVERIFY(list2 != nullptr);
+    QCOMPARE(list2->geometry(), ToPixels(form.List2.rect));
+    QVERIFY(list2->parentWidget()->rect().contains(list2->geometry()));
     QCOMPARE(window->findChild<desktop::PictureWidget*>("Picture3")->artwork(),
              id == WindowId::FanPrg ? forms::Artwork::FanSystem : forms::Artwork::PumpSystem);
     QCOMPARE(window->findChild<QLineEdit*>("Text7")->text(), QStringLiteral("1"));
@@ -139,7 +157,6 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(window->pos(), QPoint((screen.width() * 15 - form.window.rect.width) / 2 / 15,
                                    (screen.height() * 15 - form.window.rect.height) / 2 / 15));
-    QVERIFY(window->findChild<QWidget*>("Picture6")->isHidden());
     QCOMPARE(window->findChild<QWidget*>("Picture4")->cursor().shape(),
              id == WindowId::FanPrg ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QCOMPARE(window->findChild<QWidget*>("Option4")->isVisibleTo(window), id == WindowId::PumpPrg);
