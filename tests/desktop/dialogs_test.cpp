@@ -1,15 +1,20 @@
 // The Qt dialogs: each message-box style's icon, buttons and default button,
-// texts shown as plain text, the input box, and the one-value dialog driven
-// by its real window logic.
+// texts shown as plain text and wrapped at an even width, the input box, and
+// the one-value dialog driven by its real window logic.
 #include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QtTest>
 
+#include "desktop/artwork.h"
 #include "desktop/one_value_window.h"
+#include "desktop/picture_widget.h"
+#include "desktop/program_look.h"
 #include "desktop/routed_line_edit.h"
 #include "entry/in_box.h"
 #include "program_fixture.h"
@@ -23,14 +28,23 @@ using M = QMessageBox;
 
 Q_DECLARE_METATYPE(forms::BoxStyle)
 Q_DECLARE_METATYPE(forms::Answer)
+Q_DECLARE_METATYPE(forms::WindowId)
 
 class DialogsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { desktop::ApplyProgramLook(*qobject_cast<QApplication*>(qApp)); }
     void cleanup() { desktop_testing::StopModalWatches(); }
     void styleLooksAndAnswers_data();
     void styleLooksAndAnswers();
+    void iconsAreTheProgramsDrawingsAndButtonsHaveNone_data();
+    void iconsAreTheProgramsDrawingsAndButtonsHaveNone();
+    void textWrapsAtAnEvenWidth_data();
+    void textWrapsAtAnEvenWidth();
+    void inputBoxesShareOneWidthAndShowTheirWholePrompt();
+    void oneValueDialogWidgetsDoNotOverlap_data();
+    void oneValueDialogWidgetsDoNotOverlap();
     void boxClosedWithoutAButtonGivesTheNegativeAnswer();
     void messageBoxShowsTitleAndTextAsPlainText();
     void messageBoxAnswersWithTheButtonPressed();
@@ -89,6 +103,122 @@ void DialogsTest::styleLooksAndAnswers()
     });
     const Answer answer = program.dialogs.messageBox("Text", "Title", style);
     QCOMPARE(answer, AnswerOf(M::StandardButton(defaultButton), style));
+}
+
+void DialogsTest::iconsAreTheProgramsDrawingsAndButtonsHaveNone_data()
+{
+    QTest::addColumn<BoxStyle>("style");
+    QTest::addColumn<int>("icon"); // a desktop::BoxIcon, or -1 for none
+    QTest::newRow("information") << BoxStyle::Information << int(desktop::BoxIcon::Information);
+    QTest::newRow("exclamation") << BoxStyle::Exclamation << int(desktop::BoxIcon::Exclamation);
+    QTest::newRow("question") << BoxStyle::QuestionYesNoDefaultNo
+                              << int(desktop::BoxIcon::Question);
+    QTest::newRow("critical") << BoxStyle::Critical << int(desktop::BoxIcon::Critical);
+    QTest::newRow("yes no") << BoxStyle::YesNo << -1;
+    QTest::newRow("OK cancel") << BoxStyle::OkCancel << -1;
+}
+
+void DialogsTest::iconsAreTheProgramsDrawingsAndButtonsHaveNone()
+{
+    QFETCH(BoxStyle, style);
+    QFETCH(int, icon);
+    desktop_testing::Program program;
+    QImage shown;
+    int buttonIcons = 0;
+    WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        shown = box->iconPixmap().toImage();
+        for (QAbstractButton* button : box->buttons()) {
+            buttonIcons += button->icon().isNull() ? 0 : 1;
+        }
+        box->defaultButton()->click();
+    });
+    program.dialogs.messageBox("Text", "Title", style);
+    QCOMPARE(buttonIcons, 0);
+    if (icon < 0) {
+        QVERIFY(shown.isNull());
+        return;
+    }
+    QVERIFY(!shown.isNull());
+    QImage drawn(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        desktop::PaintBoxIcon(painter, desktop::BoxIcon(icon), QRectF(drawn.rect()));
+    }
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+}
+
+void DialogsTest::textWrapsAtAnEvenWidth_data()
+{
+    const catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wraps");
+    // The payback result of either screen with paybacks of every length: a
+    // fixed wrap width leaves " years" alone after some of them.
+    const struct {
+        const char* screen;
+        std::string first;
+        std::string second;
+    } screens[] = {{"fan", msg.MsgPaybackVsOutletDamper, msg.MsgPaybackVsInletVane},
+                   {"pump", msg.MsgPaybackVsThrottlingValve, msg.MsgPaybackVsEddyCurrentClutch}};
+    for (const auto& screen : screens) {
+        for (const char* years : {"0.3", "7.25", "12.34", "123.45", "1234.56", "12345.67"}) {
+            QTest::addRow("payback, %s, %s years", screen.screen, years)
+                << QString::fromStdString(screen.first + years + " years\r\n\r\n" +
+                                          screen.second + years + " years")
+                << true;
+        }
+    }
+    QTest::newRow("curve question") << QString::fromStdString(msg.MsgCurveQuestionFan) << true;
+    QTest::newRow("static head help") << QString::fromStdString(msg.MsgStaticHeadHelpFan) << true;
+    QTest::newRow("one short line") << QStringLiteral("Reset the data?") << false;
+}
+
+void DialogsTest::textWrapsAtAnEvenWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wraps);
+    desktop_testing::Program program;
+    QStringList lastLines;
+    QStringList uneven; // two-line paragraphs whose second line is much the shorter
+    bool wrapped = false;
+    bool whole = false;
+    WhenModalShows([&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        wrapped = label->wordWrap();
+        whole = wrapped ? label->heightForWidth(label->width()) <= label->height()
+                        : label->sizeHint().width() <= label->width();
+        // Each paragraph laid out at the label's width, as the label does.
+        QString plain = text;
+        plain.remove(QLatin1Char('\r'));
+        for (const QString& paragraph : plain.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QTextLayout layout(paragraph, label->font());
+            layout.beginLayout();
+            QList<QTextLine> lines;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->contentsRect().width());
+                lines << line;
+            }
+            layout.endLayout();
+            if (lines.size() > 1) {
+                const QTextLine& last = lines.back();
+                lastLines << paragraph.mid(last.textStart(), last.textLength()).trimmed();
+            }
+            if (lines.size() == 2 &&
+                lines[1].naturalTextWidth() < lines[0].naturalTextWidth() * 2 / 3) {
+                uneven << paragraph;
+            }
+        }
+        qobject_cast<QMessageBox*>(modal)->defaultButton()->click();
+    });
+    program.dialogs.messageBox(text.toStdString(), "Title", BoxStyle::Information);
+    QCOMPARE(wrapped, wraps);
+    QVERIFY(whole);
+    for (const QString& line : lastLines) {
+        QVERIFY2(line.contains(QLatin1Char(' ')), qPrintable("a word alone: " + line));
+    }
+    QCOMPARE(uneven, QStringList());
 }
 
 void DialogsTest::boxClosedWithoutAButtonGivesTheNegativeAnswer()
@@ -288,6 +418,73 @@ void DialogsTest::oneValueDialogCloseBoxAndEscape()
         QCOMPARE(program.endProgramCalls, 1);
         QVERIFY(!inBox.isOpen());
     }
+}
+
+void DialogsTest::inputBoxesShareOneWidthAndShowTheirWholePrompt()
+{
+    desktop_testing::Program program;
+    QList<int> widths;
+    QList<bool> whole;
+    const auto measure = [&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>();
+        widths << modal->width();
+        whole << (label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                    : label->sizeHint().width() <= label->width());
+        qobject_cast<QInputDialog*>(modal)->accept();
+    };
+    WhenModalShows(measure);
+    program.dialogs.inputBox("Enter cost of AFD unit in $.", "AFD Equipment Cost", "2000", 500,
+                             500);
+    WhenModalShows(measure);
+    program.dialogs.inputBox("Enter the Demand Charges for Winter Peak in $ per kW",
+                             "Winter Peak Demand Charges", "20", 500, 500);
+    WhenModalShows(measure);
+    program.dialogs.inputBox("Enter the Demand Charges for Winter Peak in $ per kW, or for the "
+                             "Summer Peak, each a whole number of dollars for every kW of "
+                             "demand.",
+                             "Long", "", 500, 500);
+    QCOMPARE(widths.size(), 3);
+    QCOMPARE(widths.count(widths.front()), 3);
+    QCOMPARE(whole, (QList<bool>{true, true, true}));
+}
+
+void DialogsTest::oneValueDialogWidgetsDoNotOverlap_data()
+{
+    QTest::addColumn<forms::WindowId>("screen");
+    QTest::addColumn<int>("diagram");
+    QTest::newRow("fan") << forms::WindowId::FanPrg << int(forms::Artwork::FanCurveDiagram);
+    QTest::newRow("pump") << forms::WindowId::PumpPrg << int(forms::Artwork::PumpCurveDiagram);
+}
+
+void DialogsTest::oneValueDialogWidgetsDoNotOverlap()
+{
+    QFETCH(forms::WindowId, screen);
+    QFETCH(int, diagram);
+    desktop_testing::Program program;
+    program.open(screen);
+    entry::InBox inBox(program.session);
+    inBox.setLabel1("Enter a value from 100 to 150.");
+    QStringList overlaps;
+    int shownDiagram = -1;
+    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+        const QStringList names{"Label1", "Text1", "Label2", "Picture1", "Command1"};
+        for (const QString& name : names) {
+            const QRect place = window->findChild<QWidget*>(name)->geometry();
+            if (!window->rect().contains(place)) {
+                overlaps << name + " leaves the dialog";
+            }
+            for (const QString& other : names.mid(names.indexOf(name) + 1)) {
+                if (place.intersects(window->findChild<QWidget*>(other)->geometry())) {
+                    overlaps << name + " and " + other;
+                }
+            }
+        }
+        shownDiagram = int(window->findChild<desktop::PictureWidget*>("Picture1")->artwork());
+        window->close();
+    });
+    program.dialogs.showOneValueDialog(inBox);
+    QCOMPARE(overlaps, QStringList());
+    QCOMPARE(shownDiagram, diagram);
 }
 
 QTEST_MAIN(DialogsTest)

@@ -1,6 +1,9 @@
 // Both screens in real windows on an X display (Xvfb in the test run):
-// their outer sizes and what they paint.
+// their outer sizes and what they paint; a message box's plain buttons, where
+// the desktop would give them icons.
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +23,7 @@ class RealWindowTest : public QObject {
     void initTestCase();
     void screenOpensAtItsSize_data();
     void screenOpensAtItsSize();
+    void messageBoxButtonsHaveNoIcons();
 };
 
 void RealWindowTest::initTestCase()
@@ -71,6 +75,24 @@ void RealWindowTest::screenOpensAtItsSize()
     hours->setFocus();
     QTest::keyClicks(hours, QStringLiteral("20000"));
     QCOMPARE(window->screen().form().Text[11].text, std::string("2000"));
+}
+
+void RealWindowTest::messageBoxButtonsHaveNoIcons()
+{
+    desktop_testing::Program program;
+    int buttons = 0;
+    int icons = 0;
+    desktop_testing::WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        for (QAbstractButton* button : box->buttons()) {
+            ++buttons;
+            icons += button->icon().isNull() ? 0 : 1;
+        }
+        box->button(QMessageBox::No)->click();
+    });
+    program.dialogs.messageBox("Reset?", "Reset", forms::BoxStyle::QuestionYesNoDefaultNo);
+    QCOMPARE(buttons, 2);
+    QCOMPARE(icons, 0);
 }
 
 int main(int argc, char* argv[])
