@@ -10,6 +10,9 @@ namespace desktop {
 void ApplyProgramLook(QApplication& app)
 {
     QApplication::setStyle(new ProgramStyle);
+    // The menus belong in the windows, whose designed heights hold them; a
+    // desktop-wide menu bar would also cost a wait on the session bus.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QFont font = QApplication::font();
     // A narrow sans face where one is installed; the screens' captions are
     // sized for it, and fit the wider fallback too.
