@@ -14,6 +14,7 @@
 
 #include "desktop/frame_widget.h"
 #include "desktop/geometry.h"
+#include "desktop/keys.h"
 #include "desktop/picture_widget.h"
 #include "desktop/program_look.h"
 #include "desktop/routed_line_edit.h"
@@ -69,7 +70,7 @@ class PickKeyWatcher : public QObject {
     {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (IsPickKey(key->key()) && key->modifiers() == Qt::NoModifier) {
+            if (IsPressKey(*key)) {
                 if (!key->isAutoRepeat()) {
                     handler_();
                 }
@@ -80,10 +81,6 @@ class PickKeyWatcher : public QObject {
     }
 
   private:
-    static bool IsPickKey(int key)
-    {
-        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    }
     Handler handler_;
 };
 

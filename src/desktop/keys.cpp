@@ -56,6 +56,13 @@ int KeyCode(int qtKey)
     return 0;
 }
 
+bool IsPressKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+           event.modifiers() == Qt::NoModifier;
+}
+
 KeyPreview::KeyPreview(QWidget* window, std::function<bool(int)> handler)
     : QObject(window), window_(window), handler_(std::move(handler))
 {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace desktop {
@@ -12,6 +13,10 @@ namespace desktop {
 // The window logic's code of a Qt key (Esc 27, F9 120, "A" 65, ...), or 0
 // for keys the logic has no code for.
 int KeyCode(int qtKey);
+
+// Enter, Return or Space with no modifier: what presses a picture or picks
+// the current row of a list.
+bool IsPressKey(const QKeyEvent& event);
 
 class KeyPreview : public QObject {
   public:

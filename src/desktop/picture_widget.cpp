@@ -7,6 +7,7 @@
 #include "desktop/artwork.h"
 #include "desktop/artwork_cache.h"
 #include "desktop/artwork_style.h"
+#include "desktop/keys.h"
 
 namespace desktop {
 
@@ -85,9 +86,7 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void PictureWidget::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    const bool click = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (click && event->modifiers() == Qt::NoModifier && focusPolicy() != Qt::NoFocus) {
+    if (IsPressKey(*event) && focusPolicy() != Qt::NoFocus) {
         event->accept();
         if (!event->isAutoRepeat()) {
             emit clicked();

@@ -165,8 +165,8 @@ void DialogsTest::textWrapsAtAnEvenWidth_data()
     for (const auto& screen : screens) {
         for (const char* years : {"0.3", "7.25", "12.34", "123.45", "1234.56", "12345.67"}) {
             QTest::addRow("payback, %s, %s years", screen.screen, years)
-                << QString::fromStdString(screen.first + years + " years\r\n\r\n" +
-                                          screen.second + years + " years")
+                << QString::fromStdString(screen.first + years + " years\r\n\r\n" + screen.second +
+                                          years + " years")
                 << true;
         }
     }

@@ -36,7 +36,10 @@ struct FanScreen {
         return window->findChild<T*>(QString::fromLatin1(name));
     }
     QListWidget* list1() const { return child<QListWidget>("List1"); }
-    QString box(int n) const { return child<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(n)))->text(); }
+    QString box(int n) const
+    {
+        return child<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(n)))->text();
+    }
     void clickOnRow(QListWidget* list, int row) const
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
