@@ -31,7 +31,7 @@ QString Numbered(const char* name, int number)
 
 } // namespace
 
-ComparisonWindow::ComparisonWindow(engine::Session& session, engine::SystemKind kind,
+ComparisonWindow::ComparisonWindow(program::Session& session, engine::SystemKind kind,
                                    WindowHost& host, QWidget* owner)
     : QMainWindow(owner, kFixedWindow), host_(host),
       screen_(std::make_unique<screens::ComparisonScreen>(session, kind)),
@@ -70,7 +70,7 @@ template <typename Event> void ComparisonWindow::forward(Event&& event)
 void ComparisonWindow::preparePictures()
 {
     // Drawn while the controls are built, to be ready for the first paint.
-    const screens::ComparisonForm& f = screen_->form();
+    const program::ComparisonForm& f = screen_->form();
     std::vector<ArtworkCache::Request> requests;
     for (const forms::PictureButton* picture : {&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture4,
                                                 &f.Picture5, &f.Picture7, &f.Picture8}) {
@@ -81,7 +81,7 @@ void ComparisonWindow::preparePictures()
 
 void ComparisonWindow::buildMenus()
 {
-    screens::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = screen_->form();
     QMenuBar* bar = menuBar();
     const auto bind = [this](forms::MenuItem& model, QAction* action, const char* name) {
         action->setObjectName(QString::fromLatin1(name));
@@ -128,7 +128,7 @@ void ComparisonWindow::buildMenus()
 
 void ComparisonWindow::buildControls()
 {
-    screens::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = screen_->form();
 
     bindings_.add<LabelAdapter>(f.lblText1, canvas_).widget()->setObjectName("lblText1");
 
@@ -213,7 +213,7 @@ void ComparisonWindow::pickOption(int option)
     }
     // The pump's two method options have no logic: as a radio group does,
     // the click selects one and deselects the other.
-    screens::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = screen_->form();
     f.Option4.value = option == 4;
     f.Option5.value = option == 5;
     refresh();
@@ -270,7 +270,7 @@ void ComparisonWindow::showEvent(QShowEvent* event)
     FitOuterSize(this, SizeToPixels(screen_->form().window.rect));
 }
 
-void RegisterComparisonWindows(WindowHost& host, engine::Session& session)
+void RegisterComparisonWindows(WindowHost& host, program::Session& session)
 {
     for (const engine::SystemKind kind : {engine::SystemKind::Fan, engine::SystemKind::Pump}) {
         const forms::WindowId id =

@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/motor_rating.h"
-#include "engine_fixture.h"
+#include "calculate/motor_rating.h"
+#include "calculate_fixture.h"
 
 namespace {
 
+using calculate_tests::ExpectBox;
 using engine::NumberText;
 using engine::SystemKind;
-using engine_tests::ExpectBox;
 using forms::Answer;
 using forms::BoxStyle;
 
 struct MotorRating : ::testing::Test {
     testing_support::Harness h;
-    screens::ComparisonForm* form = nullptr;
+    program::ComparisonForm* form = nullptr;
 
     // Boxes as the entry steps leave them: the selected rating also in Text6.
     void open(SystemKind kind, bool metric, const char* selected, const char* flow,
@@ -31,7 +31,7 @@ struct MotorRating : ::testing::Test {
         text(2) = efficiency;
     }
     std::string& text(int box) { return form->Text[box].text; }
-    void calc() { engine::CalcMotorRatingForUnits(h.session); }
+    void calc() { calculate::CalcMotorRatingForUnits(h.session); }
 };
 
 struct FillCase {
@@ -240,7 +240,7 @@ TEST_F(MotorRating, ASelectedRatingTooLargeForAFlowLeavesTheFlowEmpty)
 // Answers OK and keeps what Text6 showed while each box was up.
 class Text6WhileShown : public forms::Dialogs {
   public:
-    explicit Text6WhileShown(const screens::ComparisonForm& form) : form_(form) {}
+    explicit Text6WhileShown(const program::ComparisonForm& form) : form_(form) {}
     std::vector<std::string> shown;
     forms::Answer messageBox(const std::string&, const std::string&, forms::BoxStyle) override
     {
@@ -255,7 +255,7 @@ class Text6WhileShown : public forms::Dialogs {
     void showOneValueDialog(forms::OneValueDialog& dialog) override { dialog.closeBox(); }
 
   private:
-    const screens::ComparisonForm& form_;
+    const program::ComparisonForm& form_;
 };
 
 TEST_F(MotorRating, TheRatingOverTheLimitStandsInItsBoxWhileTheCapabilityBoxesAreUp)
@@ -268,9 +268,9 @@ TEST_F(MotorRating, TheRatingOverTheLimitStandsInItsBoxWhileTheCapabilityBoxesAr
     for (const Case& c : {Case{"100000", "6356", "100000."}, Case{"1e300", "1e300", ""}}) {
         open(SystemKind::Fan, false, "100", c.flow, c.pressure, "100");
         Text6WhileShown dialogs(*form);
-        engine::Session session(h.msg, h.state, dialogs, h.platform);
+        program::Session session(h.msg, h.state, dialogs, h.platform);
         session.FanPrg = h.session.FanPrg;
-        engine::CalcMotorRatingUS(session);
+        calculate::CalcMotorRatingUS(session);
         EXPECT_EQ(dialogs.shown, (std::vector<std::string>{c.whileShown, c.whileShown}));
         EXPECT_EQ(text(6), "");
     }
@@ -293,7 +293,7 @@ TEST_F(MotorRating, AZeroDivisorLeavesRatingAndFlowAsTheyAre)
         text(6) = "92.5";
         text(7) = "1.2";
         calc();
-        engine::RecalcMotorRatingWithDensity(h.session);
+        calculate::RecalcMotorRatingWithDensity(h.session);
         EXPECT_EQ(text(6), "92.5");
         EXPECT_EQ(text(8), c.flow);
         EXPECT_TRUE(h.dialogs.shown.empty());
@@ -324,7 +324,7 @@ TEST_F(MotorRating, DensityRecalculationWritesTheUnroundedRating)
         open(c.kind, c.metric, "100", c.flow, c.pressure, "70");
         text(7) = "1.2";
         h.state.inputs.MotorRatingUsed = 100;
-        engine::RecalcMotorRatingWithDensity(h.session);
+        calculate::RecalcMotorRatingWithDensity(h.session);
         EXPECT_NEAR(std::stod(text(6)), c.rating, c.rating * 1e-13);
         EXPECT_NEAR(h.state.ratingWork.RatingCalcFlow, c.workFlow, 1e-9);
         EXPECT_NEAR(h.state.ratingWork.RatingCalcPressure, c.workPressure, 1e-9);
@@ -334,17 +334,17 @@ TEST_F(MotorRating, DensityRecalculationWritesTheUnroundedRating)
     }
     // Density 1 gives the forward rating unrounded.
     open(SystemKind::Fan, false, "100", "15000", "25", "70");
-    engine::RecalcMotorRatingWithDensity(h.session);
+    calculate::RecalcMotorRatingWithDensity(h.session);
     EXPECT_EQ(text(6), NumberText(15000.0 * 25 / (70 * 0.01 * 6356)));
 }
 
 TEST_F(MotorRating, UnitsChooseTheForm)
 {
     open(SystemKind::Fan, false, "100", "", "", "");
-    engine::CalcMotorRatingMetric(h.session);
+    calculate::CalcMotorRatingMetric(h.session);
     EXPECT_EQ(text(9), "0.075");
     text(8).clear();
-    engine::CalcMotorRatingUS(h.session);
+    calculate::CalcMotorRatingUS(h.session);
     EXPECT_EQ(text(9), "30");
     form->Option2.value = true;
     text(8).clear();

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "catalogue/message_catalogue.h"
-#include "engine/records.h"
 #include "forms/ports.h"
+#include "program/state.h"
 
-namespace screens {
+namespace program {
 
 using CatalogueText = std::string catalogue::MessageCatalogue::*;
 
@@ -24,4 +24,4 @@ struct ScreenVariant {
 
 const ScreenVariant& VariantOf(engine::SystemKind kind);
 
-} // namespace screens
+} // namespace program

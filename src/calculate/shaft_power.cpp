@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/calculate.h"
+#include "calculate/calculate.h"
 #include "engine/system_constants.h"
-#include "entry/entry.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
+#include "program/status_line.h"
 
-namespace engine {
+namespace calculate {
+
+using namespace engine;
+using namespace program;
 
 namespace {
 
@@ -27,7 +30,7 @@ double CurveExponent(const ComparisonInputs& in, Method method)
 
 void ComputeShaftPower(Session& s, Method method)
 {
-    const screens::ComparisonForm* f = s.screen();
+    const program::ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
@@ -36,7 +39,7 @@ void ComputeShaftPower(Session& s, Method method)
     CalculationWork& w = s.state.work;
     w.StaticPowerUnitFactor = 1;
     double powerDivisor = 1;
-    if (entry::MetricOrUkSelected(s)) {
+    if (program::MetricOrUkSelected(s)) {
         w.StaticPowerUnitFactor = c.metricStaticUnitFactor;
         powerDivisor = kHpPerKw;
     }
@@ -84,4 +87,4 @@ void SumEnergy(Session& s, Method method, bool metricOrUk)
     s.state.results.AnnualKwh[method] = total;
 }
 
-} // namespace engine
+} // namespace calculate

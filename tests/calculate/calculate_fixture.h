@@ -17,11 +17,11 @@ inline void PrintTo(const Value& value, std::ostream* os)
 }
 } // namespace engine
 
-namespace engine_tests {
+namespace calculate_tests {
 
 struct SampleScreen : ::testing::Test {
     testing_support::Harness h;
-    screens::ComparisonForm* form = nullptr;
+    program::ComparisonForm* form = nullptr;
 
     void open(engine::SystemKind kind)
     {
@@ -108,4 +108,4 @@ inline void ExpectDemandQuestion(const testing_support::ShownBox& box)
               "Calculate Payback Period?", forms::BoxStyle::QuestionYesNoDefaultNo);
 }
 
-} // namespace engine_tests
+} // namespace calculate_tests

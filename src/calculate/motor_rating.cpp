@@ -1,12 +1,15 @@
-#include "engine/motor_rating.h"
+#include "calculate/motor_rating.h"
 
 #include <cmath>
 
 #include "engine/system_constants.h"
-#include "entry/entry.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
+#include "program/status_line.h"
 
-namespace engine {
+namespace calculate {
+
+using namespace engine;
+using namespace program;
 
 namespace {
 
@@ -43,7 +46,7 @@ double FlowForRating(const Variant& v, double rating, double pressure, double ef
            PressureInUsUnits(v.units, pressure);
 }
 
-void PreliminaryFill(const Variant& v, screens::ComparisonForm& f)
+void PreliminaryFill(const Variant& v, program::ComparisonForm& f)
 {
     const double rating = ReadLeadingNumber(f.Text[5].text);
     const double pressure = v.units.assumedPressure;
@@ -58,7 +61,7 @@ void PreliminaryFill(const Variant& v, screens::ComparisonForm& f)
         v.units.fillPattern.empty() ? NumberText(flow) : FormatNumber(flow, v.units.fillPattern);
 }
 
-void ReadRatingInputs(MotorRatingWork& w, const screens::ComparisonForm& f)
+void ReadRatingInputs(MotorRatingWork& w, const program::ComparisonForm& f)
 {
     w.RatingCalcFlow = ReadLeadingNumber(f.Text[8].text);
     w.RatingCalcPressure = ReadLeadingNumber(f.Text[9].text);
@@ -101,7 +104,7 @@ bool AskUseCalculated(Session& s, const Variant& v)
     return answer == forms::Answer::Yes;
 }
 
-void UseSelectedRating(Session& s, const Variant& v, screens::ComparisonForm& f)
+void UseSelectedRating(Session& s, const Variant& v, program::ComparisonForm& f)
 {
     ComparisonInputs& in = s.state.inputs;
     MotorRatingWork& w = s.state.ratingWork;
@@ -120,7 +123,7 @@ void UseSelectedRating(Session& s, const Variant& v, screens::ComparisonForm& f)
 
 void CalcMotorRating(Session& s, bool metricOrUk)
 {
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
@@ -177,16 +180,16 @@ void CalcMotorRatingMetric(Session& s)
 
 void CalcMotorRatingForUnits(Session& s)
 {
-    CalcMotorRating(s, entry::MetricOrUkSelected(s));
+    CalcMotorRating(s, program::MetricOrUkSelected(s));
 }
 
 void RecalcMotorRatingWithDensity(Session& s)
 {
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
-    const Variant v = VariantFor(s, entry::MetricOrUkSelected(s));
+    const Variant v = VariantFor(s, program::MetricOrUkSelected(s));
     const double flow = ReadLeadingNumber(f->Text[8].text);
     const double pressure = ReadLeadingNumber(f->Text[9].text);
     const double efficiencyPct = ReadLeadingNumber(f->Text[2].text);
@@ -210,4 +213,4 @@ void RecalcMotorRatingWithDensity(Session& s)
     f->Text[6].text = NumberText(rating);
 }
 
-} // namespace engine
+} // namespace calculate

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculate.h"
-#include "engine/motor_rating.h"
-#include "engine_fixture.h"
+#include "calculate/calculate.h"
+#include "calculate/motor_rating.h"
+#include "calculate_fixture.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ bool ShowsAnUndefinedNumber(const std::string& text)
     return std::regex_search(text, undefined);
 }
 
-struct Robustness : engine_tests::SampleScreen {};
+struct Robustness : calculate_tests::SampleScreen {};
 
 TEST(UndefinedNumberCheck, FindsInfNanAndNegativeZeroOnly)
 {
@@ -62,18 +62,18 @@ TEST_F(Robustness, ShowsNoUndefinedNumberWhateverIsTyped)
                     this->text(10) = "50";
                     this->text(box) = text;
                     AgreeingDialogs dialogs;
-                    engine::Session session(h.msg, h.state, dialogs, h.platform);
+                    program::Session session(h.msg, h.state, dialogs, h.platform);
                     session.FanPrg = h.session.FanPrg;
                     session.PumpPrg = h.session.PumpPrg;
-                    engine::RunCalculation(session);
-                    engine::CalcMotorRatingForUnits(session);
-                    engine::RecalcMotorRatingWithDensity(session);
+                    calculate::RunCalculation(session);
+                    calculate::CalcMotorRatingForUnits(session);
+                    calculate::RecalcMotorRatingWithDensity(session);
                     for (const std::string& shown : dialogs.texts) {
                         EXPECT_FALSE(ShowsAnUndefinedNumber(shown))
                             << "box " << box << " \"" << text << "\": " << shown;
                     }
                     // A figure that is not a number would be shown as some other one.
-                    const engine::ComparisonResults& r = h.state.results;
+                    const program::ComparisonResults& r = h.state.results;
                     for (double figure :
                          {r.AnnualKwh[0], r.AnnualKwh[1], r.AnnualKwh[2], r.AnnualCost[0],
                           r.AnnualCost[1], r.AnnualCost[2], r.SavingsVsMethodA, r.SavingsVsMethodB,

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/calculate.h"
+#include "calculate/calculate.h"
 #include "support/harness.h"
 
 namespace {
@@ -12,7 +12,7 @@ using engine::SystemKind;
 
 struct ShaftPower : ::testing::Test {
     testing_support::Harness h;
-    screens::ComparisonForm* form = nullptr;
+    program::ComparisonForm* form = nullptr;
 
     // One point at 60 % of the example system; static head 50 %.
     void open(SystemKind kind, double maxFlow, double maxPressure)
@@ -29,7 +29,7 @@ struct ShaftPower : ::testing::Test {
     void computeAll()
     {
         for (engine::Method m : {MethodA, MethodB, Drive}) {
-            engine::ComputeShaftPower(h.session, m);
+            calculate::ComputeShaftPower(h.session, m);
         }
     }
     double shaft(engine::Method m, int point = 0) const
@@ -58,7 +58,7 @@ TEST_F(ShaftPower, MetricStaticHeadPowerIsInKilowatts)
     for (bool uk : {false, true}) {
         open(SystemKind::Fan, 480, 0.075);
         (uk ? form->Option2 : form->Option1).value = true;
-        engine::ComputeShaftPower(h.session, Drive);
+        calculate::ComputeShaftPower(h.session, Drive);
         EXPECT_EQ(h.state.work.StaticPowerUnitFactor, 14186.44);
         EXPECT_NEAR(h.state.work.StaticPower[Drive][0], 22.4863, 5e-5);
         EXPECT_NEAR(h.state.work.StaticPower[Drive][0] * 1.34, 30.1317, 5e-5);
@@ -68,11 +68,11 @@ TEST_F(ShaftPower, MetricStaticHeadPowerIsInKilowatts)
 TEST_F(ShaftPower, PumpUsesItsOwnConstantAndUnitFactor)
 {
     open(SystemKind::Pump, 10560, 30);
-    engine::ComputeShaftPower(h.session, Drive);
+    calculate::ComputeShaftPower(h.session, Drive);
     const double us = (10560 * 60 * 0.01) * (50 * 30 * 0.01) / (3960 * 80 * 0.01);
     EXPECT_DOUBLE_EQ(h.state.work.StaticPower[Drive][0], us);
     form->Option1.value = true;
-    engine::ComputeShaftPower(h.session, Drive);
+    calculate::ComputeShaftPower(h.session, Drive);
     EXPECT_EQ(h.state.work.StaticPowerUnitFactor, 0.8668);
     EXPECT_DOUBLE_EQ(h.state.work.StaticPower[Drive][0], us * 0.8668 / 1.34);
 }
@@ -98,8 +98,8 @@ TEST_F(ShaftPower, AZeroFlowEndsThePointsAndLeavesTheirStaticPowers)
     h.state.work.PointHours = {100, 100, 100, 100, 100};
     h.state.work.PartLoadEff[MethodA] = {0.9, 0.9, 0.9, 0.9, 0.9};
     h.state.work.PointKwh[MethodA] = {9, 9, 9, 9, 9};
-    engine::ComputeShaftPower(h.session, MethodA);
-    engine::SumEnergy(h.session, MethodA, false);
+    calculate::ComputeShaftPower(h.session, MethodA);
+    calculate::SumEnergy(h.session, MethodA, false);
     const auto& w = h.state.work;
     EXPECT_EQ(w.ShaftPower[MethodA][3], 0);
     EXPECT_EQ(w.ShaftPower[MethodA][4], 0);
@@ -132,7 +132,7 @@ TEST(YearlyEnergy, UsMultipliesBy0746AndMetricDoesNot)
         h.state.work.ShaftPower[Drive][0] = c.power;
         h.state.work.PointHours[0] = c.hours;
         h.state.work.PartLoadEff[Drive][0] = c.efficiency;
-        engine::SumEnergy(h.session, Drive, c.metric);
+        calculate::SumEnergy(h.session, Drive, c.metric);
         EXPECT_NEAR(h.state.results.AnnualKwh[Drive], c.kwh, 1e-9);
         EXPECT_EQ(h.state.work.PointKwh[Drive][0], h.state.results.AnnualKwh[Drive]);
     }

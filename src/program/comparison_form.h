@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "engine/records.h"
 #include "forms/controls.h"
+#include "program/state.h"
 
-namespace screens {
+namespace program {
 
 struct ComparisonForm {
     engine::SystemKind kind = engine::SystemKind::Fan;
@@ -65,4 +65,4 @@ struct ComparisonForm {
 // The designed controls of a screen, before its load runs.
 ComparisonForm MakeComparisonForm(engine::SystemKind kind);
 
-} // namespace screens
+} // namespace program

@@ -3,14 +3,12 @@
 #pragma once
 
 #include "catalogue/message_catalogue.h"
-#include "engine/records.h"
 #include "forms/ports.h"
+#include "program/state.h"
 
-namespace screens {
+namespace program {
+
 struct ComparisonForm;
-}
-
-namespace engine {
 
 struct Session {
     Session(const catalogue::MessageCatalogue& catalogue, AppState& appState,
@@ -25,15 +23,15 @@ struct Session {
     forms::Platform& platform;
 
     // Set by a screen's load, cleared when it closes.
-    screens::ComparisonForm* FanPrg = nullptr;
-    screens::ComparisonForm* PumpPrg = nullptr;
+    program::ComparisonForm* FanPrg = nullptr;
+    program::ComparisonForm* PumpPrg = nullptr;
 
     // The screen that CurrentSystemKind names, or none when it is not open.
-    screens::ComparisonForm* screen() const
+    program::ComparisonForm* screen() const
     {
         return state.program.CurrentSystemKind == SystemKind::Fan ? FanPrg : PumpPrg;
     }
     bool isFan() const { return state.program.CurrentSystemKind == SystemKind::Fan; }
 };
 
-} // namespace engine
+} // namespace program

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/calculate.h"
+#include "calculate/calculate.h"
 #include "support/harness.h"
 
 namespace {
@@ -33,7 +33,7 @@ const FactorCase kFactorCases[] = {
 TEST(PartLoadFactorTable, EachFlowTakesTheFirstRowWhoseThresholdItExceeds)
 {
     for (const FactorCase& c : kFactorCases) {
-        const engine::PartLoadRow& row = engine::PartLoadRowFor(c.flow);
+        const calculate::PartLoadRow& row = calculate::PartLoadRowFor(c.flow);
         EXPECT_EQ(row.MotorPartLoadFactor, c.motor) << c.flow;
         EXPECT_EQ(row.DrivePartLoadFactor, c.drive) << c.flow;
     }
@@ -58,7 +58,7 @@ TEST_P(Averages, AreThePlainMeanOfThePointsInUseScaledByTheEfficiencies)
     h.state.inputs.DriveEfficiencyPct = c.drivePct;
     h.state.inputs.FanPumpEfficiencyPct = c.systemPct;
     h.state.profile.SortedFlowPct = c.flows;
-    engine::ComputeAverageEfficiencies(h.session);
+    calculate::ComputeAverageEfficiencies(h.session);
     const auto& avg = h.state.results.AvgEfficiency;
     EXPECT_NEAR(avg[MethodA], c.avgA, 1e-10);
     EXPECT_EQ(avg[MethodB], avg[MethodA]);
@@ -81,7 +81,7 @@ TEST(PartLoadEfficiencies, SampleDataWritesEveryPointOfEveryMethod)
     h.state.inputs.MotorEfficiencyPct = 90;
     h.state.inputs.DriveEfficiencyPct = 98;
     h.state.profile.SortedFlowPct = {100, 90, 80, 70, 0};
-    engine::LookupPartLoadEfficiencies(h.session);
+    calculate::LookupPartLoadEfficiencies(h.session);
     const auto& w = h.state.work;
     EXPECT_NEAR(w.BaseEff[MethodA], 0.891, 1e-12);
     EXPECT_NEAR(w.BaseEff[Drive], 0.89082, 1e-12);
@@ -96,7 +96,7 @@ TEST(PartLoadEfficiencies, SampleDataWritesEveryPointOfEveryMethod)
     h.state.inputs.MotorEfficiencyPct = 99;
     h.state.inputs.DriveEfficiencyPct = 100;
     h.state.profile.SortedFlowPct = {77, 0, 0, 0, 0};
-    engine::LookupPartLoadEfficiencies(h.session);
+    calculate::LookupPartLoadEfficiencies(h.session);
     EXPECT_NEAR(w.PartLoadEff[Drive][0], 1.049895, 1e-12);
 }
 

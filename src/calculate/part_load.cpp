@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/calculate.h"
+#include "calculate/calculate.h"
 
-namespace engine {
+namespace calculate {
+
+using namespace engine;
+using namespace program;
 
 namespace {
 
@@ -75,4 +78,4 @@ void ComputeAverageEfficiencies(Session& s)
     r.AvgEfficiency[Drive] = mean[Drive] * system * 0.01 * drive * 0.012 * motor * 0.01;
 }
 
-} // namespace engine
+} // namespace calculate

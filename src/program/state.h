@@ -5,19 +5,17 @@
 #include <array>
 #include <string>
 
+#include "engine/kinds.h"
 #include "engine/value.h"
 
-namespace engine {
+namespace program {
 
-// Numbered families (point 1 to 5) are arrays indexed from 0: FlowPct[0] is
-// the flow of point 1.
-inline constexpr int kPoints = 5;
-
-// The three methods of flow control; per-method fields are arrays indexed by it.
-enum Method { MethodA = 0, MethodB = 1, Drive = 2 };
-inline constexpr int kMethods = 3;
-
-enum class SystemKind { Fan = 0, Pump = 1 };
+using engine::kMethods;
+using engine::kPoints;
+using engine::PerMethodPoint;
+using engine::PerPoint;
+using engine::SystemKind;
+using engine::Value;
 
 // Which field the next list pick fills.
 enum EntryStep {
@@ -122,9 +120,6 @@ struct OperatingProfile {
     int TimeTotalShort = 0;
 };
 
-using PerPoint = std::array<double, kPoints>;
-using PerMethodPoint = std::array<PerPoint, kMethods>;
-
 struct CalculationWork {
     double SnapshotMaxFlow = 0;
     double SnapshotMaxPressure = 0;
@@ -189,4 +184,4 @@ struct AppState {
     MotorRatingWork ratingWork;
 };
 
-} // namespace engine
+} // namespace program

@@ -1,9 +1,12 @@
 // The calculated motor rating (Text6) of the current screen.
 #pragma once
 
-#include "engine/session.h"
+#include "program/session.h"
 
-namespace engine {
+namespace calculate {
+
+using namespace engine;
+using namespace program;
 
 void CalcMotorRatingUS(Session& s);
 void CalcMotorRatingMetric(Session& s);
@@ -11,4 +14,4 @@ void CalcMotorRatingMetric(Session& s);
 void CalcMotorRatingForUnits(Session& s);
 void RecalcMotorRatingWithDensity(Session& s);
 
-} // namespace engine
+} // namespace calculate

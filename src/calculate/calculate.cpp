@@ -1,4 +1,4 @@
-#include "engine/calculate.h"
+#include "calculate/calculate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,14 @@
 #include <utility>
 
 #include "engine/system_constants.h"
-#include "entry/entry.h"
-#include "screens/comparison_form.h"
-#include "screens/stages.h"
+#include "program/comparison_form.h"
+#include "program/stages.h"
+#include "program/status_line.h"
 
-namespace engine {
+namespace calculate {
+
+using namespace engine;
+using namespace program;
 
 namespace {
 
@@ -170,7 +173,7 @@ std::string FieldName(const Session& s, const ValidationRow& row)
     return row.pumpName != nullptr ? s.msg.*row.pumpName : std::string(row.pumpLiteral);
 }
 
-bool DataTableAccepted(Session& s, const screens::ComparisonForm& f)
+bool DataTableAccepted(Session& s, const program::ComparisonForm& f)
 {
     for (const ValidationRow& row : kValidationTable) {
         if (const std::optional<Fault> fault = Test(f.Text[row.box].text, row.check)) {
@@ -183,7 +186,7 @@ bool DataTableAccepted(Session& s, const screens::ComparisonForm& f)
 
 // Every profile box between 0 and 100, and the times of the points in use
 // (flow above 0) adding up to 100.
-bool ProfileAccepted(Session& s, const screens::ComparisonForm& f)
+bool ProfileAccepted(Session& s, const program::ComparisonForm& f)
 {
     const std::array<std::pair<int, const std::string*>, 2> columns{{
         {kFirstFlowBox, &s.msg.MsgFieldFlowPoint},
@@ -206,9 +209,9 @@ bool ProfileAccepted(Session& s, const screens::ComparisonForm& f)
     }
     // Tolerates the rounding of typed fractions such as 33.3 + 33.3 + 33.4.
     if (std::fabs(total - 100) > 1e-9) {
-        ShowCalcError(s, entry::TimeTotalText(s, total,
-                                              total > 100 ? s.msg.MsgTimeTotalLimit
-                                                          : s.msg.MsgTimeTotalBelow100));
+        ShowCalcError(s, program::TimeTotalText(s, total,
+                                                total > 100 ? s.msg.MsgTimeTotalLimit
+                                                            : s.msg.MsgTimeTotalBelow100));
         return false;
     }
     return true;
@@ -216,7 +219,7 @@ bool ProfileAccepted(Session& s, const screens::ComparisonForm& f)
 
 // The rating the shaft power steps will read, once an empty Text6 has taken
 // the selected rating.
-bool RatingAccepted(Session& s, const screens::ComparisonForm& f)
+bool RatingAccepted(Session& s, const program::ComparisonForm& f)
 {
     const std::string& rating = f.Text[6].text.empty() ? f.Text[5].text : f.Text[6].text;
     if (ReadLeadingNumber(rating) > 0) {
@@ -249,17 +252,17 @@ void RunChain(Session& s, bool metricOrUk)
 // leave an efficiency that rounds to 0). The chain runs once on copies of the
 // screen and the records, before any question, so that a refusal leaves both
 // as they were.
-bool ResultsWithinCapability(Session& s, const screens::ComparisonForm& f)
+bool ResultsWithinCapability(Session& s, const program::ComparisonForm& f)
 {
     AppState state = s.state;
-    screens::ComparisonForm form = f;
+    program::ComparisonForm form = f;
     Session trial(s.msg, state, s.dialogs, s.platform);
     (trial.isFan() ? trial.FanPrg : trial.PumpPrg) = &form;
     SortProfilePoints(trial);
     if (form.Text[6].text.empty()) {
         form.Text[6].text = form.Text[5].text;
     }
-    ComputeEnergies(trial, entry::MetricOrUkSelected(trial));
+    ComputeEnergies(trial, program::MetricOrUkSelected(trial));
     // Without demand charges the cost step asks nothing.
     state.results.DemandChargesIncluded = 0;
     ComputeCostsAndPayback(trial);
@@ -280,30 +283,30 @@ bool ResultsWithinCapability(Session& s, const screens::ComparisonForm& f)
 
 void RunCalculation(Session& s)
 {
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
     if (s.state.tutorial.StageLocked[StageCalc] != 1) {
-        entry::ClearSavingsAndCloseLists(s);
+        program::ClearSavingsAndCloseLists(s);
         if (DataTableAccepted(s, *f) && ProfileAccepted(s, *f) && RatingAccepted(s, *f) &&
             ResultsWithinCapability(s, *f)) {
             SortProfilePoints(s);
             if (f->Text[6].text.empty()) {
                 f->Text[6].text = f->Text[5].text;
             }
-            RunChain(s, entry::MetricOrUkSelected(s));
+            RunChain(s, program::MetricOrUkSelected(s));
             s.state.results.DemandChargesIncluded = 1;
             ComputeCostsAndPayback(s);
             f->mnudemofile.caption = s.msg.MsgMenuReport;
         }
     }
-    screens::StageHandOff(s, StageCalc);
+    program::StageHandOff(s, StageCalc);
 }
 
 void SortProfilePoints(Session& s)
 {
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
@@ -334,7 +337,7 @@ void SortProfilePoints(Session& s)
 
 void LoadCalculationInputs(Session& s)
 {
-    const screens::ComparisonForm* f = s.screen();
+    const program::ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
@@ -365,7 +368,7 @@ void LoadCalculationInputs(Session& s)
 
 void ComputePointHours(Session& s)
 {
-    const screens::ComparisonForm* f = s.screen();
+    const program::ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
@@ -383,4 +386,4 @@ void ComputePointHours(Session& s)
     }
 }
 
-} // namespace engine
+} // namespace calculate

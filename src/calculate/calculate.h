@@ -4,9 +4,12 @@
 
 #include <array>
 
-#include "engine/session.h"
+#include "program/session.h"
 
-namespace engine {
+namespace calculate {
+
+using namespace engine;
+using namespace program;
 
 // Calculate, from Command5 or mnucalculate of either screen.
 void RunCalculation(Session& s);
@@ -38,4 +41,4 @@ void AskDemandCharges(Session& s);
 void ComputeDemandSavings(Session& s);
 void ComputeCostsAndPayback(Session& s);
 
-} // namespace engine
+} // namespace calculate

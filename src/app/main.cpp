@@ -9,8 +9,8 @@
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_platform.h"
 #include "desktop/window_host.h"
-#include "engine/records.h"
-#include "engine/session.h"
+#include "program/session.h"
+#include "program/state.h"
 
 int main(int argc, char* argv[])
 {
@@ -18,11 +18,11 @@ int main(int argc, char* argv[])
     desktop::ApplyProgramLook(app);
 
     const catalogue::MessageCatalogue catalogue = catalogue::MakeMessageCatalogue();
-    engine::AppState state;
+    program::AppState state;
     desktop::WindowHost host;
     desktop::QtDialogs dialogs(host);
     desktop::QtPlatform platform(host);
-    engine::Session session(catalogue, state, dialogs, platform);
+    program::Session session(catalogue, state, dialogs, platform);
     desktop::RegisterComparisonWindows(host, session);
 
     // Until the start screen exists, the fan screen opens in free use.

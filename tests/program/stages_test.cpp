@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "screens/stages.h"
+#include "program/stages.h"
 #include "support/harness.h"
 
 namespace {
@@ -33,27 +33,27 @@ void PrintTo(const HandOffCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class StageHandOff : public ::testing::TestWithParam<HandOffCase> {};
+class StageHandOffCases : public ::testing::TestWithParam<HandOffCase> {};
 
-TEST_P(StageHandOff, RearmsTheTimerOnlyForAWaitingStageInTheTutorial)
+TEST_P(StageHandOffCases, RearmsTheTimerOnlyForAWaitingStageInTheTutorial)
 {
     const HandOffCase& c = GetParam();
-    for (int stage = 0; stage < engine::kStages; ++stage) {
+    for (int stage = 0; stage < program::kStages; ++stage) {
         testing_support::Harness h;
-        screens::ComparisonForm& f = h.useBareForm(SystemKind::Pump);
+        program::ComparisonForm& f = h.useBareForm(SystemKind::Pump);
         f.Timer1.intervalMs = 200;
         h.state.tutorial.TutorialMode = c.tutorialMode;
         h.state.tutorial.StageWaiting[stage] = c.waiting;
         h.state.tutorial.StageLocked[stage] = c.lockedBefore;
         const auto tutorialBefore = h.state.tutorial;
 
-        screens::StageHandOff(h.session, static_cast<engine::TutorialStage>(stage));
+        program::StageHandOff(h.session, static_cast<program::TutorialStage>(stage));
 
         EXPECT_EQ(f.Timer1.enabled, c.timerStarts) << "stage " << stage;
         EXPECT_EQ(f.Timer1.intervalMs, 200);
         EXPECT_EQ(h.state.tutorial.StageLocked[stage], c.lockedAfter) << "stage " << stage;
         EXPECT_EQ(h.state.tutorial.StageWaiting[stage], c.waitingAfter) << "stage " << stage;
-        for (int other = 0; other < engine::kStages; ++other) {
+        for (int other = 0; other < program::kStages; ++other) {
             if (other != stage) {
                 EXPECT_EQ(h.state.tutorial.StageLocked[other], tutorialBefore.StageLocked[other]);
                 EXPECT_EQ(h.state.tutorial.StageWaiting[other], tutorialBefore.StageWaiting[other]);
@@ -62,20 +62,20 @@ TEST_P(StageHandOff, RearmsTheTimerOnlyForAWaitingStageInTheTutorial)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StageHandOff, ::testing::ValuesIn(kHandOffs),
+INSTANTIATE_TEST_SUITE_P(Cases, StageHandOffCases, ::testing::ValuesIn(kHandOffs),
                          [](const auto& info) { return info.param.name; });
 
 TEST(StageHandOffTarget, StartsTheTimerOfTheScreenThatIsOpen)
 {
     testing_support::Harness h;
-    screens::ComparisonForm& fan = h.useBareForm(SystemKind::Fan);
-    screens::ComparisonForm pump = screens::MakeComparisonForm(SystemKind::Pump);
+    program::ComparisonForm& fan = h.useBareForm(SystemKind::Fan);
+    program::ComparisonForm pump = program::MakeComparisonForm(SystemKind::Pump);
     h.session.PumpPrg = &pump;
     h.state.program.CurrentSystemKind = SystemKind::Pump;
     h.state.tutorial.TutorialMode = 1;
-    h.state.tutorial.StageWaiting[engine::StageCost] = 1;
+    h.state.tutorial.StageWaiting[program::StageCost] = 1;
 
-    screens::StageHandOff(h.session, engine::StageCost);
+    program::StageHandOff(h.session, program::StageCost);
 
     EXPECT_TRUE(pump.Timer1.enabled);
     EXPECT_FALSE(fan.Timer1.enabled);
@@ -85,10 +85,10 @@ TEST(StageHandOffTarget, ChangesTheFlagsWhenNoScreenIsOpen)
 {
     testing_support::Harness h;
     h.state.tutorial.TutorialMode = 1;
-    h.state.tutorial.StageWaiting[engine::StageHours] = 1;
-    screens::StageHandOff(h.session, engine::StageHours);
-    EXPECT_EQ(h.state.tutorial.StageLocked[engine::StageHours], 1);
-    EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageHours], 0);
+    h.state.tutorial.StageWaiting[program::StageHours] = 1;
+    program::StageHandOff(h.session, program::StageHours);
+    EXPECT_EQ(h.state.tutorial.StageLocked[program::StageHours], 1);
+    EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageHours], 0);
 }
 
 struct UnitsCase {
@@ -117,16 +117,16 @@ TEST_P(UnitsHandOff, FollowsTheTutorialAndTheWait)
 {
     const UnitsCase& c = GetParam();
     testing_support::Harness h;
-    screens::ComparisonForm& f = h.useBareForm(SystemKind::Fan);
+    program::ComparisonForm& f = h.useBareForm(SystemKind::Fan);
     h.state.tutorial.TutorialMode = c.tutorialMode;
-    h.state.tutorial.StageWaiting[engine::StageUnits] = c.waiting;
-    h.state.tutorial.StageLocked[engine::StageUnits] = 1;
+    h.state.tutorial.StageWaiting[program::StageUnits] = c.waiting;
+    h.state.tutorial.StageLocked[program::StageUnits] = 1;
 
-    screens::UnitsStageHandOff(h.session);
+    program::UnitsStageHandOff(h.session);
 
     EXPECT_EQ(f.Timer1.enabled, c.timerStarts);
-    EXPECT_EQ(h.state.tutorial.StageLocked[engine::StageUnits], c.lockedAfter);
-    EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageUnits], c.waitingAfter);
+    EXPECT_EQ(h.state.tutorial.StageLocked[program::StageUnits], c.lockedAfter);
+    EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageUnits], c.waitingAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnitsHandOff, ::testing::ValuesIn(kUnitsHandOffs),
@@ -135,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnitsHandOff, ::testing::ValuesIn(kUnitsHandOffs
 TEST(ReportWindowRearm, ArmsTheTimerAt200MsWithoutTouchingAStage)
 {
     testing_support::Harness h;
-    screens::ComparisonForm& f = h.useBareForm(SystemKind::Pump);
+    program::ComparisonForm& f = h.useBareForm(SystemKind::Pump);
     f.Timer1.intervalMs = 1000;
     h.state.tutorial.TutorialMode = 1;
-    h.state.tutorial.StageWaiting[engine::StageReport] = 1;
+    h.state.tutorial.StageWaiting[program::StageReport] = 1;
     const auto before = h.state.tutorial;
 
-    screens::ReportWindowRearm(h.session);
+    program::ReportWindowRearm(h.session);
 
     EXPECT_TRUE(f.Timer1.enabled);
     EXPECT_EQ(f.Timer1.intervalMs, 200);
@@ -152,38 +152,38 @@ TEST(ReportWindowRearm, ArmsTheTimerAt200MsWithoutTouchingAStage)
 TEST(ReportWindowRearm, DoesNothingInFreeUseOrWithoutAScreen)
 {
     testing_support::Harness h;
-    screens::ComparisonForm& f = h.useBareForm(SystemKind::Fan);
+    program::ComparisonForm& f = h.useBareForm(SystemKind::Fan);
     f.Timer1.intervalMs = 1000;
-    screens::ReportWindowRearm(h.session);
+    program::ReportWindowRearm(h.session);
     EXPECT_FALSE(f.Timer1.enabled);
     EXPECT_EQ(f.Timer1.intervalMs, 1000);
 
     h.state.tutorial.TutorialMode = 1;
     h.session.FanPrg = nullptr;
-    screens::ReportWindowRearm(h.session);
+    program::ReportWindowRearm(h.session);
     EXPECT_FALSE(f.Timer1.enabled);
 }
 
 TEST(StageFlags, LockUnlockAndClearWaitsTouchOnlyTheirFlags)
 {
-    engine::TutorialState t;
+    program::TutorialState t;
     t.TutorialMode = 1;
     t.CurrentTutorialStep = 5;
     t.StageWaiting = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
     const auto waits = t.StageWaiting;
-    const std::array<int, engine::kStages> ones{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    const std::array<int, engine::kStages> zeros{};
+    const std::array<int, program::kStages> ones{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    const std::array<int, program::kStages> zeros{};
 
-    screens::LockAllStages(t);
+    program::LockAllStages(t);
     EXPECT_EQ(t.StageLocked, ones);
     EXPECT_EQ(t.StageWaiting, waits);
 
-    screens::UnlockAllStages(t);
+    program::UnlockAllStages(t);
     EXPECT_EQ(t.StageLocked, zeros);
     EXPECT_EQ(t.StageWaiting, waits);
 
-    screens::LockAllStages(t);
-    screens::ClearStageWaits(t);
+    program::LockAllStages(t);
+    program::ClearStageWaits(t);
     EXPECT_EQ(t.StageWaiting, zeros);
     EXPECT_EQ(t.StageLocked, ones);
     EXPECT_EQ(t.TutorialMode, 1);

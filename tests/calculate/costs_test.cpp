@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculate.h"
-#include "engine_fixture.h"
+#include "calculate/calculate.h"
+#include "calculate_fixture.h"
 
 namespace {
 
+using calculate_tests::ExpectBox;
+using calculate_tests::ExpectDemandQuestion;
+using calculate_tests::ExpectInputBox;
 using engine::Drive;
 using engine::MethodA;
 using engine::MethodB;
 using engine::SystemKind;
-using engine_tests::ExpectBox;
-using engine_tests::ExpectDemandQuestion;
-using engine_tests::ExpectInputBox;
 using forms::Answer;
 using forms::BoxStyle;
 
@@ -41,7 +41,7 @@ struct DemandCase {
     double demandSavings;
 };
 
-class DemandCharges : public engine_tests::SampleScreen,
+class DemandCharges : public calculate_tests::SampleScreen,
                       public ::testing::WithParamInterface<DemandCase> {};
 
 // Fan sample data: 141892.3201 kWh for the damper, 68632.3201 for the drive,
@@ -60,7 +60,7 @@ TEST_P(DemandCharges, TakePartOnlyWithYesAndTwoNumbers)
     h.dialogs.expectInput("2000");
     h.dialogs.expectInput("3000");
     h.dialogs.expectMessage(Answer::Ok);
-    engine::RunCalculation(h.session);
+    calculate::RunCalculation(h.session);
 
     const auto& shown = h.dialogs.shown;
     std::size_t next = 0;
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CostStep : ::testing::Test {
     testing_support::Harness h;
-    screens::ComparisonForm* form = nullptr;
+    program::ComparisonForm* form = nullptr;
 
     void open(SystemKind kind, const char* cents, double kwhA, double kwhB, double kwhDrive)
     {
@@ -124,7 +124,7 @@ struct CostStep : ::testing::Test {
         h.state.results.DemandSavings = 0;
         h.state.results.DemandChargesIncluded = 1;
     }
-    void run() { engine::ComputeCostsAndPayback(h.session); }
+    void run() { calculate::ComputeCostsAndPayback(h.session); }
 };
 
 TEST_F(CostStep, CostsSavingsAndThePaybackOfTheWorkedExample)
@@ -307,7 +307,7 @@ TEST(DemandSavings, WorkedExampleAndADriveThatUsesMore)
         if (!c.box.empty()) {
             h.dialogs.expectMessage(Answer::Ok);
         }
-        engine::ComputeDemandSavings(h.session);
+        calculate::ComputeDemandSavings(h.session);
         if (c.box.empty()) {
             EXPECT_TRUE(h.dialogs.shown.empty());
         } else {
@@ -322,7 +322,7 @@ TEST(DemandSavings, WorkedExampleAndADriveThatUsesMore)
     }
 }
 
-struct RepeatedCalculation : engine_tests::SampleScreen {};
+struct RepeatedCalculation : calculate_tests::SampleScreen {};
 
 TEST_F(RepeatedCalculation, WithoutDemandChargesAfterOneWithThemTheTotalsAreTheSavings)
 {
@@ -332,12 +332,12 @@ TEST_F(RepeatedCalculation, WithoutDemandChargesAfterOneWithThemTheTotalsAreTheS
     h.dialogs.expectInput("5");
     h.dialogs.expectMessage(Answer::Ok);
     h.dialogs.expectInput("");
-    engine::RunCalculation(h.session);
+    calculate::RunCalculation(h.session);
     EXPECT_EQ(h.state.results.TotalSavingsVsMethodA, engine::Value("8852.25"));
 
     h.dialogs.expectMessage(Answer::No);
     h.dialogs.expectInput("");
-    engine::RunCalculation(h.session);
+    calculate::RunCalculation(h.session);
     EXPECT_EQ(h.state.results.DemandSavings, engine::Value(0));
     EXPECT_EQ(h.state.results.TotalSavingsVsMethodA, engine::Value("7326."));
     EXPECT_EQ(h.state.results.TotalSavingsVsMethodB, engine::Value("3711.73"));

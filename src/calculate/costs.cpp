@@ -2,11 +2,14 @@
 #include <optional>
 #include <string>
 
-#include "engine/calculate.h"
+#include "calculate/calculate.h"
 #include "engine/system_constants.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
-namespace engine {
+namespace calculate {
+
+using namespace engine;
+using namespace program;
 
 namespace {
 
@@ -105,7 +108,7 @@ void ComputeDemandSavings(Session& s)
 
 void ComputeCostsAndPayback(Session& s)
 {
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
@@ -189,4 +192,4 @@ void ComputeCostsAndPayback(Session& s)
     s.dialogs.messageBox(m.InputPrompt, m.InputTitle, forms::BoxStyle::Information);
 }
 
-} // namespace engine
+} // namespace calculate

@@ -1,6 +1,6 @@
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
-namespace screens {
+namespace program {
 
 using forms::Align;
 using forms::Rect;
@@ -249,4 +249,4 @@ ComparisonForm MakeComparisonForm(engine::SystemKind kind)
     return f;
 }
 
-} // namespace screens
+} // namespace program

@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/calculate.h"
-#include "engine_fixture.h"
+#include "calculate/calculate.h"
+#include "calculate_fixture.h"
 
 namespace {
 
+using calculate_tests::ExpectBox;
+using calculate_tests::ExpectDemandQuestion;
 using engine::SystemKind;
-using engine_tests::ExpectBox;
-using engine_tests::ExpectDemandQuestion;
 using forms::BoxStyle;
 
 const std::string kIncomplete = "Complete data entry is required before calculations can be made.";
@@ -26,8 +26,8 @@ std::string Refusal(const std::string& headline, const std::string& name, const 
     return headline + "\n\nEntry for \"" + name + "\"" + tail;
 }
 
-struct Calculate : engine_tests::SampleScreen {
-    void run() { engine::RunCalculation(h.session); }
+struct Calculate : calculate_tests::SampleScreen {
+    void run() { calculate::RunCalculation(h.session); }
 
     std::vector<std::string> boxTexts() const
     {
@@ -95,8 +95,8 @@ TEST_F(Calculate, UkAndMetricRunTheKilowattFormAndUsTheHorsepowerForm)
     run();
     const auto us = h.state.results.AnnualKwh;
 
-    for (forms::OptionButton screens::ComparisonForm::*option :
-         {&screens::ComparisonForm::Option1, &screens::ComparisonForm::Option2}) {
+    for (forms::OptionButton program::ComparisonForm::*option :
+         {&program::ComparisonForm::Option1, &program::ComparisonForm::Option2}) {
         openFan();
         (form->*option).value = true;
         answerNoDemandNoPayback();
@@ -437,7 +437,7 @@ TEST_F(Calculate, AnEmptyCalculatedRatingTakesTheSelectedOne)
 TEST_F(Calculate, ALockedStageChangesNothing)
 {
     openFan();
-    h.state.tutorial.StageLocked[engine::StageCalc] = 1;
+    h.state.tutorial.StageLocked[program::StageCalc] = 1;
     text(23) = "1,000.";
     text(24) = "500.";
     form->Picture6.visible = true;
@@ -457,8 +457,8 @@ TEST_F(Calculate, HandsTheStageOnAfterASuccessAndAfterARefusal)
         openFan();
         h.dialogs.shown.clear();
         h.state.tutorial.TutorialMode = 1;
-        h.state.tutorial.StageLocked[engine::StageCalc] = 0;
-        h.state.tutorial.StageWaiting[engine::StageCalc] = 1;
+        h.state.tutorial.StageLocked[program::StageCalc] = 0;
+        h.state.tutorial.StageWaiting[program::StageCalc] = 1;
         if (refused) {
             text(3) = "";
             h.dialogs.expectMessage(forms::Answer::Ok);
@@ -467,8 +467,8 @@ TEST_F(Calculate, HandsTheStageOnAfterASuccessAndAfterARefusal)
         }
         run();
         EXPECT_TRUE(form->Timer1.enabled);
-        EXPECT_EQ(h.state.tutorial.StageLocked[engine::StageCalc], 1);
-        EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageCalc], 0);
+        EXPECT_EQ(h.state.tutorial.StageLocked[program::StageCalc], 1);
+        EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageCalc], 0);
         EXPECT_EQ(form->mnudemofile.caption == "Report", !refused);
     }
 }

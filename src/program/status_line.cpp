@@ -1,25 +1,27 @@
-#include "entry/entry.h"
-#include "screens/comparison_form.h"
+#include "program/status_line.h"
 
-namespace entry {
+#include "engine/value.h"
+#include "program/comparison_form.h"
 
-bool MetricOrUkSelected(engine::Session& s)
+namespace program {
+
+bool MetricOrUkSelected(Session& s)
 {
-    const screens::ComparisonForm* f = s.screen();
+    const ComparisonForm* f = s.screen();
     return f != nullptr && (f->Option1.value || f->Option2.value);
 }
 
-void ShowStatusText(engine::Session& s)
+void ShowStatusText(Session& s)
 {
-    if (screens::ComparisonForm* f = s.screen()) {
+    if (ComparisonForm* f = s.screen()) {
         f->lblText1.foreColor = forms::kBlue;
         f->lblText1.caption = s.state.program.StatusText;
     }
 }
 
-void ShowValueList(engine::Session& s)
+void ShowValueList(Session& s)
 {
-    if (screens::ComparisonForm* f = s.screen()) {
+    if (ComparisonForm* f = s.screen()) {
         f->List1.clear();
         f->Picture6.rect.height = 2700;
         f->List1.visible = true;
@@ -27,16 +29,16 @@ void ShowValueList(engine::Session& s)
     }
 }
 
-void ClearValueList(engine::Session& s)
+void ClearValueList(Session& s)
 {
-    if (screens::ComparisonForm* f = s.screen()) {
+    if (ComparisonForm* f = s.screen()) {
         f->List1.clear();
     }
 }
 
-void ClearSavingsAndCloseLists(engine::Session& s)
+void ClearSavingsAndCloseLists(Session& s)
 {
-    screens::ComparisonForm* f = s.screen();
+    ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
@@ -51,13 +53,13 @@ void ClearSavingsAndCloseLists(engine::Session& s)
     f->Picture6.visible = false;
 }
 
-void EnsureUnitsChosen(engine::Session& s)
+void EnsureUnitsChosen(Session& s)
 {
-    const screens::ComparisonForm* f = s.screen();
+    const ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
-    engine::ProgramState& p = s.state.program;
+    ProgramState& p = s.state.program;
     if (f->Option1.value || f->Option2.value || f->Option3.value) {
         p.UnitsChosen = 1;
         return;
@@ -74,4 +76,11 @@ void EnsureUnitsChosen(engine::Session& s)
                          s.msg.MsgNoUnitsTitle, forms::BoxStyle::Exclamation);
 }
 
-} // namespace entry
+std::string TimeTotalText(Session& s, double total, const std::string& verdict)
+{
+    return forms::Paragraphs(
+        {s.msg.MsgTimePercentEquals + engine::NumberText(total) + s.msg.MsgTimePercentSign,
+         verdict});
+}
+
+} // namespace program

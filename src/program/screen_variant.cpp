@@ -1,6 +1,6 @@
-#include "screens/screen_variant.h"
+#include "program/screen_variant.h"
 
-namespace screens {
+namespace program {
 
 namespace {
 
@@ -29,4 +29,4 @@ const ScreenVariant& VariantOf(engine::SystemKind kind)
     return kind == engine::SystemKind::Fan ? kFan : kPump;
 }
 
-} // namespace screens
+} // namespace program
