@@ -33,6 +33,8 @@ class QuietPlatform : public forms::Platform {
     void showWindow(forms::WindowId) override {}
     void hideWindow(forms::WindowId) override {}
     void closeWindow(forms::WindowId) override {}
+    void enableWindow(forms::WindowId, bool) override {}
+    forms::TextSize labelTextSize(const forms::Label&) override { return {}; }
 };
 
 void FillSampleData(program::ComparisonForm& form, program::AppState& state)

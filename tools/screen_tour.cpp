@@ -1,6 +1,8 @@
-// Opens the screens on a real display and saves pictures of them for a person
+// Opens the windows on a real display and saves pictures of them for a person
 // to look at: both screens, an open value list, the point-count list, a
-// question box and the one-value dialog. Usage: screen_tour OUTPUT_DIR
+// question box and the one-value dialog; the start screen with its
+// disclaimer question, the about box in its three presentations and the
+// explanation's pages. Usage: screen_tour OUTPUT_DIR [shell]
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -13,7 +15,10 @@
 #include "desktop/comparison_window.h"
 #include "desktop/program_look.h"
 #include "desktop/qt_dialogs.h"
+#include "desktop/explanation_window.h"
 #include "desktop/qt_platform.h"
+#include "desktop/shell_windows.h"
+#include "desktop/start_window.h"
 #include "desktop/window_host.h"
 
 namespace {
@@ -42,6 +47,75 @@ void Settle(int ms)
     loop.exec();
 }
 
+// The Qt platform on a date of the tour's choosing, for the about box.
+class DatedPlatform : public desktop::QtPlatform {
+  public:
+    using QtPlatform::QtPlatform;
+    forms::Date date{2030, 6, 15};
+    forms::Date today() override { return date; }
+};
+
+// The start screen, its disclaimer question, the about box and the
+// explanation window's pages.
+void ShellTour(desktop::WindowHost& host, DatedPlatform& platform, const QString& dir)
+{
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) {
+            Save(Desktop(host.find(forms::WindowId::Disclaimer)->widget(), box), dir,
+                 "start-disclaimer");
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    answer.start(100);
+    platform.showWindow(forms::WindowId::Disclaimer);
+    QWidget* start = host.find(forms::WindowId::Disclaimer)->widget();
+    Settle(400);
+    Save(Desktop(start), dir, "start");
+    Settle(1200);
+    answer.stop();
+
+    const struct {
+        forms::Date date;
+        const char* name;
+    } dates[] = {{{2000, 12, 31}, "about-2000"}, {{2030, 6, 15}, "about-june"},
+                 {{2030, 7, 15}, "about-july"}};
+    for (const auto& d : dates) {
+        platform.date = d.date;
+        platform.showWindow(forms::WindowId::Author00);
+        Settle(300);
+        Save(Desktop(host.find(forms::WindowId::Author00)->widget()), dir, d.name);
+        platform.closeWindow(forms::WindowId::Author00);
+        Settle(100);
+    }
+
+    auto* start_window = dynamic_cast<desktop::StartWindow*>(start);
+    start_window->logic().openMethodExplanation();
+    host.refreshAll();
+    auto* how = dynamic_cast<desktop::ExplanationWindow*>(host.find(forms::WindowId::HowWork));
+    Settle(300);
+    Save(Desktop(how), dir, "explanation-home");
+    const struct {
+        void (shell::HowWork::*show)();
+        const char* name;
+    } pages[] = {{&shell::HowWork::showFanCurvePage, "explanation-fan"},
+                 {&shell::HowWork::showPumpCurvePage, "explanation-pump"}};
+    for (const auto& page : pages) {
+        (how->logic().*page.show)();
+        how->refresh();
+        Settle(100);
+        Save(Desktop(how), dir, (std::string(page.name) + "-1").c_str());
+        Settle(520);
+        Save(Desktop(how), dir, (std::string(page.name) + "-2").c_str());
+        Settle(1000);
+        Save(Desktop(how), dir, (std::string(page.name) + "-4").c_str());
+    }
+    how->logic().leaveMethodExplanation();
+    host.refreshAll();
+    Settle(100);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -55,9 +129,15 @@ int main(int argc, char* argv[])
     desktop::WindowHost host;
     host.setExitWhenLastClosed(false);
     desktop::QtDialogs dialogs(host);
-    desktop::QtPlatform platform(host);
+    DatedPlatform platform(host);
     program::Session session(catalogue, state, dialogs, platform);
     desktop::RegisterComparisonWindows(host, session);
+    desktop::RegisterShellWindows(host, session);
+    if (argc > 2 && QString::fromLatin1(argv[2]) == QStringLiteral("shell")) {
+        ShellTour(host, platform, dir);
+        host.closeAll();
+        return 0;
+    }
 
     for (const auto id : {forms::WindowId::FanPrg, forms::WindowId::PumpPrg}) {
         const bool fan = id == forms::WindowId::FanPrg;

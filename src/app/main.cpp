@@ -1,5 +1,6 @@
 // The program: one catalogue, one set of records, the Qt ports and the
-// session that the windows share.
+// session that the windows share. The catalogue is filled before any window
+// exists; the start screen is the first window.
 #include <QApplication>
 
 #include "catalogue/message_catalogue.h"
@@ -8,6 +9,7 @@
 #include "desktop/program_look.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_platform.h"
+#include "desktop/shell_windows.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "program/state.h"
@@ -24,11 +26,10 @@ int main(int argc, char* argv[])
     desktop::QtPlatform platform(host);
     program::Session session(catalogue, state, dialogs, platform);
     desktop::RegisterComparisonWindows(host, session);
+    desktop::RegisterShellWindows(host, session);
 
-    // Until the start screen exists, the fan screen opens in free use.
-    state.tutorial.TutorialMode = 0;
-    platform.showWindow(forms::WindowId::FanPrg);
-    if (desktop::HostedWindow* first = host.find(forms::WindowId::FanPrg)) {
+    platform.showWindow(forms::WindowId::Disclaimer);
+    if (desktop::HostedWindow* first = host.find(forms::WindowId::Disclaimer)) {
         desktop::InstallFirstPaintProbe(first->widget());
     }
 

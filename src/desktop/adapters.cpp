@@ -1,6 +1,7 @@
 #include "desktop/adapters.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,6 +94,25 @@ class CompactRows : public QStyledItemDelegate {
     }
 };
 
+// Paints a filled circle in its foreground colour.
+class CircleWidget : public QWidget {
+  public:
+    explicit CircleWidget(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::WindowText));
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
 void Place(QWidget* widget, const forms::Rect& rect, bool visible)
 {
     const QRect pixels = ToPixels(rect);
@@ -157,6 +177,36 @@ void TextBoxAdapter::onClicked(Handler handler)
     new ClickWatcher(edit_, std::move(handler));
 }
 
+QFont LabelFont(const forms::Label& label, QFont font)
+{
+    if (label.fontTwips > 0) {
+        font.setPixelSize(std::max(1, TwipsToPixels(label.fontTwips)));
+    }
+    font.setBold(label.bold);
+    font.setUnderline(label.underline);
+    return font;
+}
+
+QString LabelText(const forms::Label& label)
+{
+    QString text = ToQString(label.caption);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QSize LabelTextPixels(const forms::Label& label)
+{
+    // The same measure as QLabel's own size hint for plain text.
+    const QFontMetrics metrics(LabelFont(label, QApplication::font()));
+    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+    int width = 2000;
+    if (label.wordWrap) {
+        flags |= Qt::TextWordWrap;
+        width = std::max(1, TwipsToPixels(label.rect.width));
+    }
+    return metrics.boundingRect(0, 0, width, 100000, flags, LabelText(label)).size();
+}
+
 LabelAdapter::LabelAdapter(const forms::Label& model, QWidget* parent)
     : model_(model), label_(new QLabel(parent))
 {
@@ -166,14 +216,12 @@ LabelAdapter::LabelAdapter(const forms::Label& model, QWidget* parent)
 
 void LabelAdapter::refresh()
 {
-    const QString caption = ToQString(model_.caption);
+    const QString caption = LabelText(model_);
     if (label_->text() != caption) {
         label_->setText(caption);
     }
-    QFont font = label_->font();
-    if (font.bold() != model_.bold || font.underline() != model_.underline) {
-        font.setBold(model_.bold);
-        font.setUnderline(model_.underline);
+    const QFont font = LabelFont(model_, label_->font());
+    if (label_->font() != font) {
         label_->setFont(font);
     }
     if (label_->wordWrap() != model_.wordWrap) {
@@ -353,6 +401,18 @@ void PanelAdapter::refresh()
 {
     SetColour(panel_, QPalette::Window, model_.backColor);
     Place(panel_, model_.rect, model_.visible);
+}
+
+ShapeAdapter::ShapeAdapter(const forms::Shape& model, QWidget* parent)
+    : model_(model), shape_(new CircleWidget(parent))
+{
+    refresh();
+}
+
+void ShapeAdapter::refresh()
+{
+    SetColour(shape_, QPalette::WindowText, model_.fillColor);
+    Place(shape_, model_.rect, model_.visible);
 }
 
 MenuItemAdapter::MenuItemAdapter(const forms::MenuItem& model, QAction* action)

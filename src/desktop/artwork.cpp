@@ -42,6 +42,11 @@ constexpr std::array kDesigns{
     Design{forms::Artwork::Clock, {120, 120}, art::PaintClock},
     Design{forms::Artwork::Logo, {200, 70}, art::PaintLogo},
     Design{forms::Artwork::CurveDiagram, {217, 139}, art::PaintCurveDiagram},
+    // Twips / 15: the explanation's dots are placed on these charts in twips.
+    Design{forms::Artwork::StartPicture, {528, 446}, art::PaintStartPicture},
+    Design{forms::Artwork::AboutLogo, {179, 47}, art::PaintAboutLogo},
+    Design{forms::Artwork::FanCurves, {450, 325}, art::PaintFanCurves},
+    Design{forms::Artwork::PumpCurves, {453, 328}, art::PaintPumpCurves},
 };
 
 const Design* FindDesign(forms::Artwork artwork)

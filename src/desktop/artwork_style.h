@@ -82,5 +82,9 @@ void PaintCurveDiagram(QPainter& p);
 void PaintMoney(QPainter& p);
 void PaintClock(QPainter& p);
 void PaintLogo(QPainter& p);
+void PaintStartPicture(QPainter& p);
+void PaintAboutLogo(QPainter& p);
+void PaintFanCurves(QPainter& p);
+void PaintPumpCurves(QPainter& p);
 
 } // namespace desktop::art

@@ -40,10 +40,10 @@ Qt::Alignment ToQtAlignment(forms::Align align)
 
 namespace desktop {
 
-void FitOuterSize(QWidget* window, QSize outer)
+void FitOuterSize(QWidget* window, QSize outer, QSize leastInner)
 {
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    const QSize inner = (outer - frame).expandedTo(QSize(1, 1));
+    const QSize inner = (outer - frame).expandedTo(leastInner).expandedTo(QSize(1, 1));
     if (window->minimumSize() != inner || window->maximumSize() != inner) {
         window->setFixedSize(inner);
     }

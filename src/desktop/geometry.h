@@ -40,7 +40,7 @@ class QWidget;
 namespace desktop {
 
 // Gives a top-level window a fixed outer size (frame included, once the
-// window manager has told its frame).
-void FitOuterSize(QWidget* window, QSize outer);
+// window manager has told its frame), with at least `leastInner` inside it.
+void FitOuterSize(QWidget* window, QSize outer, QSize leastInner = {});
 
 } // namespace desktop

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/adapters.h"
+#include "desktop/geometry.h"
 #include "desktop/window_host.h"
 
 namespace desktop {
@@ -80,6 +83,18 @@ void QtPlatform::hideWindow(forms::WindowId window)
 void QtPlatform::closeWindow(forms::WindowId window)
 {
     host_.close(window);
+}
+
+void QtPlatform::enableWindow(forms::WindowId window, bool enabled)
+{
+    host_.setEnabled(window, enabled);
+}
+
+forms::TextSize QtPlatform::labelTextSize(const forms::Label& label)
+{
+    const QSize size = LabelTextPixels(label);
+    const int width = label.wordWrap ? label.rect.width : size.width() * forms::kTwipsPerPixel;
+    return {width, size.height() * forms::kTwipsPerPixel};
 }
 
 } // namespace desktop

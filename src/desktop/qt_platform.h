@@ -29,6 +29,8 @@ class QtPlatform : public forms::Platform {
     void showWindow(forms::WindowId window) override;
     void hideWindow(forms::WindowId window) override;
     void closeWindow(forms::WindowId window) override;
+    void enableWindow(forms::WindowId window, bool enabled) override;
+    forms::TextSize labelTextSize(const forms::Label& label) override;
 
   private:
     WindowHost& host_;

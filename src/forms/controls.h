@@ -24,6 +24,8 @@ inline constexpr Color kLightGrey{192, 192, 192};
 inline constexpr Color kScreenGrey{224, 224, 224};
 inline constexpr Color kNavy{0, 0, 128};
 inline constexpr Color kCyan{0, 255, 255};
+inline constexpr Color kTeal{0, 128, 128};
+inline constexpr Color kDarkGreen{0, 128, 0};
 
 // Positions and sizes in twips (15 twips are one pixel at 96 dpi).
 struct Rect {
@@ -55,6 +57,7 @@ struct Label {
     bool underline = false;
     bool wordWrap = false;
     Align align = Align::Left;
+    int fontTwips = 0; // text height (9.75 points are 195 twips); 0: the program's size
     Rect rect;
 };
 
@@ -86,6 +89,10 @@ enum class Artwork {
     Clock,
     Logo,
     CurveDiagram, // the one-value dialog's pressure-against-flow chart
+    StartPicture, // the start screen's title graphic
+    AboutLogo,    // the about box's logo
+    FanCurves,    // the explanation's fan chart
+    PumpCurves,   // the explanation's pump chart
 };
 
 struct PictureButton {
@@ -120,6 +127,13 @@ struct Frame {
 // A line or rule drawn on a window.
 struct Line {
     Color color = kBlack;
+    bool visible = true;
+    Rect rect;
+};
+
+// A filled circle, such as a dot on a chart.
+struct Shape {
+    Color fillColor = kBlack;
     bool visible = true;
     Rect rect;
 };

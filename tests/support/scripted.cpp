@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testing_support {
 
 namespace {
@@ -112,6 +114,55 @@ bool ScriptedPlatform::printWindowImage(forms::WindowId window)
 {
     printed.push_back(window);
     return printSucceeds;
+}
+
+void ScriptedPlatform::showWindow(forms::WindowId window)
+{
+    shownWindows.push_back(window);
+    if (onShow) {
+        onShow(window);
+    }
+}
+
+void ScriptedPlatform::enableWindow(forms::WindowId window, bool enabled)
+{
+    if (enabled) {
+        disabled.erase(window);
+    } else {
+        disabled[window] = true;
+    }
+}
+
+bool ScriptedPlatform::isDisabled(forms::WindowId window) const
+{
+    return disabled.contains(window);
+}
+
+forms::TextSize ScriptedPlatform::labelTextSize(const forms::Label& label)
+{
+    int widest = 0;
+    int lines = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = label.caption.find('\n', start);
+        const std::string line = label.caption.substr(start, end - start);
+        int chars = 0;
+        for (const char c : line) {
+            chars += c == '\r' ? 0 : 1;
+        }
+        const int width = chars * charWidth;
+        if (label.wordWrap && label.rect.width > 0) {
+            lines += std::max(1, (width + label.rect.width - 1) / label.rect.width);
+        } else {
+            widest = std::max(widest, width);
+            ++lines;
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return {label.wordWrap ? label.rect.width : widest, lines * lineHeight};
 }
 
 void ScriptedPlatform::closeWindow(forms::WindowId window)

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,15 +70,28 @@ class ScriptedPlatform : public forms::Platform {
     std::vector<forms::WindowId> closedWindows;
     // Runs when closeWindow is called, so a test can unload the window's logic.
     std::function<void(forms::WindowId)> onClose;
+    // Runs when showWindow is called, so a test can load the window's logic.
+    std::function<void(forms::WindowId)> onShow;
+    // Windows that enableWindow disabled and did not enable again.
+    std::map<forms::WindowId, bool> disabled;
+
+    // Labels are measured in a fixed-pitch font: every character this wide,
+    // every line this high, lines broken at the line feeds (a carriage
+    // return takes no room) and, when wrapping, at the label's width.
+    int charWidth = 90;
+    int lineHeight = 240;
 
     forms::Date today() override { return date; }
     void beep() override { ++beeps; }
     bool printWindowImage(forms::WindowId window) override;
     void endProgram() override { ++endProgramCalls; }
     forms::ScreenSize screenSize() override { return screen; }
-    void showWindow(forms::WindowId window) override { shownWindows.push_back(window); }
+    void showWindow(forms::WindowId window) override;
     void hideWindow(forms::WindowId window) override { hiddenWindows.push_back(window); }
     void closeWindow(forms::WindowId window) override;
+    void enableWindow(forms::WindowId window, bool enabled) override;
+    forms::TextSize labelTextSize(const forms::Label& label) override;
+    bool isDisabled(forms::WindowId window) const;
 };
 
 } // namespace testing_support
