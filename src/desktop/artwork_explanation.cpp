@@ -314,10 +314,10 @@ void PaintCurves(QPainter& p, const shell::CurveDots& dots, const ChartText& tex
     };
 
     p.setBrush(Qt::NoBrush);
-    p.setPen(ColourPen(kSystem, 2.2));
-    p.drawPath(Sampled(system.left(), system.right(), [&](qreal x) { return system.y(x); }));
     p.setPen(ColourPen(kReducedSpeed, 2));
     p.drawPath(Sampled(kLeft, XAt(10 * speed), reduced));
+    p.setPen(ColourPen(kSystem, 2.2));
+    p.drawPath(Sampled(system.left(), system.right(), [&](qreal x) { return system.y(x); }));
     p.setPen(ColourPen(kFullSpeed, 2.4));
     p.drawPath(Sampled(full.left(), full.right(), [&](qreal x) { return full.y(x); }));
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -10,6 +12,7 @@
 #include "desktop/comparison_window.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_platform.h"
+#include "desktop/shell_windows.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "program/state.h"
@@ -25,10 +28,14 @@ struct Program {
     desktop::QtPlatform platform{host, [this] { ++endProgramCalls; }};
     program::Session session{msg, state, dialogs, platform};
 
-    Program()
+    // Without the start screen's windows, a screen's Exit shows nothing.
+    explicit Program(bool startScreen = false)
     {
         host.setExitWhenLastClosed(false);
         desktop::RegisterComparisonWindows(host, session);
+        if (startScreen) {
+            desktop::RegisterShellWindows(host, session);
+        }
     }
     ~Program() { host.closeAll(); }
 
@@ -54,6 +61,23 @@ inline void WhenModalShows(std::function<void(QWidget*)> action)
     });
     poll->start(10);
 }
+
+// Answers the next message box with a button and keeps what it said.
+struct AnswerNextBox {
+    QString text;
+    QString title;
+    bool shown = false;
+    explicit AnswerNextBox(QMessageBox::StandardButton button)
+    {
+        WhenModalShows([this, button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            shown = true;
+            text = box->text();
+            title = box->windowTitle();
+            box->button(button)->click();
+        });
+    }
+};
 
 // Ends the watches whose box never came, so none acts on a later test's box.
 inline void StopModalWatches()
