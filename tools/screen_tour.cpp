@@ -13,9 +13,9 @@
 
 #include "catalogue/message_catalogue.h"
 #include "desktop/comparison_window.h"
+#include "desktop/explanation_window.h"
 #include "desktop/program_look.h"
 #include "desktop/qt_dialogs.h"
-#include "desktop/explanation_window.h"
 #include "desktop/qt_platform.h"
 #include "desktop/shell_windows.h"
 #include "desktop/start_window.h"
@@ -79,7 +79,8 @@ void ShellTour(desktop::WindowHost& host, DatedPlatform& platform, const QString
     const struct {
         forms::Date date;
         const char* name;
-    } dates[] = {{{2000, 12, 31}, "about-2000"}, {{2030, 6, 15}, "about-june"},
+    } dates[] = {{{2000, 12, 31}, "about-2000"},
+                 {{2030, 6, 15}, "about-june"},
                  {{2030, 7, 15}, "about-july"}};
     for (const auto& d : dates) {
         platform.date = d.date;

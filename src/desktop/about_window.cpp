@@ -18,8 +18,8 @@ constexpr Qt::WindowFlags kAboutWindow =
 } // namespace
 
 AboutWindow::AboutWindow(program::Session& session, WindowHost& host, QWidget* owner)
-    : QWidget(owner, kAboutWindow), host_(host),
-      logic_(std::make_unique<shell::Author00>(session)), view_(new WindowModelView(this, this))
+    : QWidget(owner, kAboutWindow), host_(host), logic_(std::make_unique<shell::Author00>(session)),
+      view_(new WindowModelView(this, this))
 {
     setObjectName(QStringLiteral("Author00"));
     shell::Author00::Form& f = logic_->form();

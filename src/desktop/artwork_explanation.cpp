@@ -69,7 +69,8 @@ class Smooth {
         for (std::size_t i = 1; i + 1 < n; ++i) {
             const qreal h0 = p_[i].x() - p_[i - 1].x();
             const qreal h1 = p_[i + 1].x() - p_[i].x();
-            const qreal rhs = 6 * ((p_[i + 1].y() - p_[i].y()) / h1 - (p_[i].y() - p_[i - 1].y()) / h0);
+            const qreal rhs =
+                6 * ((p_[i + 1].y() - p_[i].y()) / h1 - (p_[i].y() - p_[i - 1].y()) / h0);
             const qreal diagonal = 2 * (h0 + h1) - h0 * c[i - 1];
             c[i] = h1 / diagonal;
             d[i] = (rhs - h0 * d[i - 1]) / diagonal;
@@ -207,7 +208,8 @@ void Grid(QPainter& p, const ChartText& text)
     const qreal perPressure = (kBase - kTop) / text.pressureMax;
     p.setPen(ColourPen(kChartGrid, 1));
     for (qreal v = text.pressureStep; v <= text.pressureMax + 0.01; v += text.pressureStep) {
-        p.drawLine(QPointF(kLeft, kBase - v * perPressure), QPointF(XAt(10), kBase - v * perPressure));
+        p.drawLine(QPointF(kLeft, kBase - v * perPressure),
+                   QPointF(XAt(10), kBase - v * perPressure));
     }
     for (int flow = 1; flow <= 10; ++flow) {
         p.drawLine(QPointF(XAt(flow), kBase), QPointF(XAt(flow), kTop));
@@ -233,8 +235,7 @@ void Grid(QPainter& p, const ChartText& text)
     p.save();
     p.translate(9, (kBase + kTop) / 2);
     p.rotate(-90);
-    p.drawText(QRectF(-110, -7, 220, 14), Qt::AlignCenter,
-               QString::fromLatin1(text.pressureTitle));
+    p.drawText(QRectF(-110, -7, 220, 14), Qt::AlignCenter, QString::fromLatin1(text.pressureTitle));
     p.restore();
 }
 
@@ -304,9 +305,8 @@ void PaintCurves(QPainter& p, const shell::CurveDots& dots, const ChartText& tex
     const Smooth system = SystemCurve(dots.systemCurveRow());
     const QPointF point2 = DotCentre(dots.machineCurveRow().back());
     const QPointF point2A = DotCentre(dots.systemCurveRow().back());
-    const QPointF point1 = (DotCentre(dots.machineCurveRow().front()) +
-                            DotCentre(dots.systemCurveRow().front())) /
-                           2;
+    const QPointF point1 =
+        (DotCentre(dots.machineCurveRow().front()) + DotCentre(dots.systemCurveRow().front())) / 2;
     const qreal speed = ReducedSpeed(full, kBase - point2A.y());
     const auto reduced = [&](qreal x) {
         const qreal flow = FlowAt(x) / speed;
@@ -341,19 +341,14 @@ void PaintCurves(QPainter& p, const shell::CurveDots& dots, const ChartText& tex
 
 void PaintFanCurves(QPainter& p)
 {
-    const ChartText text{"Fan Pressure (in. W.G.)",
-                         "Flow (thousands of CFM)",
-                         10,
-                         2,
-                         "Fan",
+    const ChartText text{"Fan Pressure (in. W.G.)", "Flow (thousands of CFM)", 10, 2, "Fan",
                          "Duct system curve"};
     PaintCurves(p, shell::kFanDots, text, {{kLeft, 64}, {XAt(1.7), 52}});
 }
 
 void PaintPumpCurves(QPainter& p)
 {
-    const ChartText text{"Head (feet)", "Flow (thousands of GPM)", 100, 20, "Pump",
-                         "System curve"};
+    const ChartText text{"Head (feet)", "Flow (thousands of GPM)", 100, 20, "Pump", "System curve"};
     PaintCurves(p, shell::kPumpDots, text, {{kLeft, 50}, {XAt(1.5), 53.5}});
 }
 

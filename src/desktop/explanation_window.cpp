@@ -18,8 +18,7 @@ constexpr Qt::WindowFlags kExplanationWindow =
 
 } // namespace
 
-ExplanationWindow::ExplanationWindow(program::Session& session, WindowHost& host,
-                                     QWidget* owner)
+ExplanationWindow::ExplanationWindow(program::Session& session, WindowHost& host, QWidget* owner)
     : QMainWindow(owner, kExplanationWindow), host_(host),
       logic_(std::make_unique<shell::HowWork>(session)), canvas_(new QWidget(this)),
       view_(new WindowModelView(this, canvas_))
@@ -31,8 +30,9 @@ ExplanationWindow::ExplanationWindow(program::Session& session, WindowHost& host
 
     shell::HowWork::Form& f = logic_->form();
     for (int n = 1; n <= 3; ++n) {
-        bindings_.add<LabelAdapter>(f.Label[n], canvas_).widget()->setObjectName(
-            QStringLiteral("Label") + QString::number(n));
+        bindings_.add<LabelAdapter>(f.Label[n], canvas_)
+            .widget()
+            ->setObjectName(QStringLiteral("Label") + QString::number(n));
     }
     const struct {
         forms::PictureButton* model;
@@ -85,10 +85,9 @@ void ExplanationWindow::buildMenus()
     for (const auto& item : items) {
         QAction* action = menuBar()->addAction(QString());
         action->setObjectName(QString::fromLatin1(item.name));
-        bindings_.add<MenuItemAdapter>(*item.model, action)
-            .onTriggered([this, click = item.click] {
-                forward([this, click] { (logic_.get()->*click)(); });
-            });
+        bindings_.add<MenuItemAdapter>(*item.model, action).onTriggered([this, click = item.click] {
+            forward([this, click] { (logic_.get()->*click)(); });
+        });
     }
 }
 

@@ -15,8 +15,7 @@ namespace {
 
 constexpr Qt::WindowFlags kStartWindow = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowCloseButtonHint;
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -36,7 +35,8 @@ StartWindow::StartWindow(program::Session& session, WindowHost& host, QWidget* o
     image.widget()->setObjectName(QStringLiteral("Image1"));
     image.widget()->setSource(&artwork_);
 
-    auto& timer = bindings_.add<TimerAdapter>(f.Timer1, this, [this] { return host_.modalActive(); });
+    auto& timer =
+        bindings_.add<TimerAdapter>(f.Timer1, this, [this] { return host_.modalActive(); });
     timer.timer()->setObjectName(QStringLiteral("Timer1"));
     timer.onTick([this] { forward([this] { logic_->askDisclaimerAcceptance(); }); });
 

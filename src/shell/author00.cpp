@@ -25,15 +25,15 @@ std::string MakerText()
                        "promote understanding of Adjustable Frequency Drives, in the areas of "
                        "energy saving applications. ") +
            "This program is part of the Brenlowe Automation software series." + "\n\n" +
-           "Energy Comparison Program  Windows 95/98/NT Version 1.0 -- January, 2001" + "\n" +
-           " " + "\n" + kMakerWeb;
+           "Energy Comparison Program  Windows 95/98/NT Version 1.0 -- January, 2001" + "\n" + " " +
+           "\n" + kMakerWeb;
 }
 
 std::string CreditsText()
 {
     const std::string indent(5, ' ');
-    return std::string("This program was produced for Tarrowin Electric by ") + kAuthorName +
-           "." + "\r\n\r\n" +
+    return std::string("This program was produced for Tarrowin Electric by ") + kAuthorName + "." +
+           "\r\n\r\n" +
            "This program is provided as a service and aid to promote understanding of "
            "Adjustable Frequency Drives." +
            "\n\n" + "This program is part of the " + kAuthorName + " software series." + "\n\n" +

@@ -56,10 +56,9 @@ void Disclaimer::applyStartScreenTexts()
 void Disclaimer::askDisclaimerAcceptance()
 {
     form_.Timer1.enabled = false;
-    const forms::Answer answer =
-        session_.dialogs.messageBox(session_.msg.MsgDisclaimerText,
-                                    "Continue with Energy Comparison Program",
-                                    forms::BoxStyle::QuestionYesNo);
+    const forms::Answer answer = session_.dialogs.messageBox(
+        session_.msg.MsgDisclaimerText, "Continue with Energy Comparison Program",
+        forms::BoxStyle::QuestionYesNo);
     if (answer != forms::Answer::Yes) {
         session_.platform.endProgram();
     }

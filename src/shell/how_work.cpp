@@ -16,15 +16,13 @@ constexpr int kLabelLeft = 240;
 constexpr int kLabel1Top = 50;
 constexpr int kTextGap = 200;
 
-constexpr const char* kHomeText1 = "\r\n"
-                               "Energy savings is calculated by determining the power at each "
-                               "operating\r\n"
-                               "flow point, for all methods of flow control. The percent time at "
-                               "each\r\n"
-                               "operating point determines the consumed power at that flow point.\r\n"
-                               "The total power, based on the sum of power at each point of flow\r\n"
-                               "controlled, is then compared against the alternate methods of "
-                               "control.\r\n";
+constexpr const char* kHomeText1 =
+    "\r\n"
+    "Energy savings is calculated by determining the power at each operating\r\n"
+    "flow point, for all methods of flow control. The percent time at each\r\n"
+    "operating point determines the consumed power at that flow point.\r\n"
+    "The total power, based on the sum of power at each point of flow\r\n"
+    "controlled, is then compared against the alternate methods of control.\r\n";
 
 constexpr const char* kHomeText2 =
     "   Determining the power at each operating point begins by calculating the\n"
@@ -106,14 +104,14 @@ constexpr int kPumpFirstDot = 1;
 
 const HowWork::Page& HowWork::FanPage()
 {
-    static constexpr Page kFan{kFanFirstDot,   &Form::Timer2,   &Form::Timer1, &Form::mnufan,
+    static constexpr Page kFan{kFanFirstDot,    &Form::Timer2,   &Form::Timer1, &Form::mnufan,
                                &Form::Picture1, &Form::Picture2, kFanPageText};
     return kFan;
 }
 
 const HowWork::Page& HowWork::PumpPage()
 {
-    static constexpr Page kPump{kPumpFirstDot,  &Form::Timer1,   &Form::Timer2, &Form::mnupump,
+    static constexpr Page kPump{kPumpFirstDot,   &Form::Timer1,   &Form::Timer2, &Form::mnupump,
                                 &Form::Picture2, &Form::Picture1, kPumpPageText};
     return kPump;
 }

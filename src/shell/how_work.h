@@ -13,9 +13,9 @@ class HowWork {
   public:
     struct Form {
         forms::Window window;
-        std::array<forms::Label, 4> Label; // Label[1] to Label[3]
-        forms::PictureButton Picture1;     // fan curves; holds Shape[11] to Shape[20]
-        forms::PictureButton Picture2;     // pump curves; holds Shape[1] to Shape[10]
+        std::array<forms::Label, 4> Label;  // Label[1] to Label[3]
+        forms::PictureButton Picture1;      // fan curves; holds Shape[11] to Shape[20]
+        forms::PictureButton Picture2;      // pump curves; holds Shape[1] to Shape[10]
         std::array<forms::Shape, 21> Shape; // Shape[1] to Shape[20]; place inside the picture
         forms::Timer Timer1;                // pump dots
         forms::Timer Timer2;                // fan dots

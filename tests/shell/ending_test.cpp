@@ -24,16 +24,19 @@ struct EndCase {
 const EndCase kEnds[] = {
     {"DisclaimerNo", {Answer::No}, [](ShellProgram& o) { o.start->askDisclaimerAcceptance(); }},
     {"ExitYes", {Answer::Yes}, [](ShellProgram& o) { o.start->exitFromStartScreen(); }},
-    {"CloseBoxYes", {Answer::Yes},
+    {"CloseBoxYes",
+     {Answer::Yes},
      [](ShellProgram& o) { o.start->confirmProgramExit(forms::CloseReason::CloseBox); }},
     {"StartScreenF9", {}, [](ShellProgram& o) { o.start->quitOnFunctionKey(forms::kKeyF9); }},
-    {"ExplanationF9", {},
+    {"ExplanationF9",
+     {},
      [](ShellProgram& o) {
          o.start->openMethodExplanation();
          o.howWork->showPumpCurvePage();
          o.howWork->quitOnFunctionKey(forms::kKeyF9);
      }},
-    {"AboutBoxEsc", {},
+    {"AboutBoxEsc",
+     {},
      [](ShellProgram& o) {
          o.start->openAboutBox();
          o.about->quitOnEscape(forms::kKeyEscape);

@@ -161,8 +161,8 @@ TEST(ExplanationLayout, TheWindowGrowsToHoldItsTextsButNotBelowItsDesign)
         // scripted font, wider).
         OpenExplanation o;
         const shell::HowWork::Form& f = o.f();
-        const int widest = std::max(
-            {f.Label[1].rect.width, f.Label[2].rect.width, f.Label[3].rect.width});
+        const int widest =
+            std::max({f.Label[1].rect.width, f.Label[2].rect.width, f.Label[3].rect.width});
         EXPECT_EQ(f.window.rect.width, std::max(6945, widest + 480));
         EXPECT_EQ(f.window.rect.height, f.Label[3].rect.top + f.Label[3].rect.height + 200);
         EXPECT_GT(f.window.rect.height, 6360);
@@ -189,10 +189,20 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
-    {"Fan", &shell::HowWork::showFanCurvePage, &shell::HowWork::stepFanCurveDots, 11, kFanText,
-     {true, false, true}, true},
-    {"Pump", &shell::HowWork::showPumpCurvePage, &shell::HowWork::stepPumpCurveDots, 1,
-     kPumpText, {true, true, false}, false},
+    {"Fan",
+     &shell::HowWork::showFanCurvePage,
+     &shell::HowWork::stepFanCurveDots,
+     11,
+     kFanText,
+     {true, false, true},
+     true},
+    {"Pump",
+     &shell::HowWork::showPumpCurvePage,
+     &shell::HowWork::stepPumpCurveDots,
+     1,
+     kPumpText,
+     {true, true, false},
+     false},
 };
 
 void PrintTo(const PageCase& c, std::ostream* os)
@@ -204,7 +214,10 @@ class CurvePage : public ::testing::TestWithParam<PageCase> {
   protected:
     void show() { (o.how.*GetParam().show)(); }
     void tick() { (o.how.*GetParam().step)(); }
-    const forms::Timer& timer() const { return GetParam().fanPicture ? o.f().Timer2 : o.f().Timer1; }
+    const forms::Timer& timer() const
+    {
+        return GetParam().fanPicture ? o.f().Timer2 : o.f().Timer1;
+    }
     const forms::Timer& otherTimer() const
     {
         return GetParam().fanPicture ? o.f().Timer1 : o.f().Timer2;

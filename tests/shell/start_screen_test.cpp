@@ -44,7 +44,7 @@ TEST(StartScreenLoad, TakesItsTextsFromTheCatalogueAndAsksNothingYet)
     const struct {
         const forms::MenuItem* item;
         const char* caption;
-    } menus[] = {{&f.Continue, "&Program"}, {&f.Fan, "Fan"},   {&f.Pump, "Pump"},
+    } menus[] = {{&f.Continue, "&Program"}, {&f.Fan, "Fan"},       {&f.Pump, "Pump"},
                  {&f.XIT, "E&xit"},         {&f.mnuhelp, "&Help"}, {&f.works, "How it works"},
                  {&f.About, "&About"}};
     for (const auto& m : menus) {
@@ -200,10 +200,7 @@ TEST(StartScreenKeys, F9EndsAtOnceEvenWithAScreenOpenAndOtherKeysMeanNothing)
 
 class OpenScreen : public ::testing::TestWithParam<engine::SystemKind> {
   protected:
-    void open(shell::Disclaimer& start)
-    {
-        fan() ? start.openFanScreen() : start.openPumpScreen();
-    }
+    void open(shell::Disclaimer& start) { fan() ? start.openFanScreen() : start.openPumpScreen(); }
     bool fan() const { return GetParam() == engine::SystemKind::Fan; }
     std::unique_ptr<screens::ComparisonScreen>& screen(ShellProgram& o)
     {
