@@ -1,5 +1,4 @@
 // The start screen's title graphic and the about box's logo.
-#include <QFontMetricsF>
 #include <array>
 
 #include "desktop/artwork_style.h"
@@ -24,15 +23,8 @@ void Inset(QPainter& p, const QRectF& frame, QSizeF design, void (*paint)(QPaint
 void Title(QPainter& p, const QRectF& rect, const QString& text, qreal size, const QColor& colour,
            bool bold, qreal spacing = 0)
 {
-    QFont font = ArtFont(size, bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
-    if (width > rect.width()) {
-        font.setPixelSize(std::max(6, static_cast<int>(size * rect.width() / width)));
-    }
-    p.setFont(font);
     p.setPen(colour);
-    p.drawText(rect, Qt::AlignCenter, text);
+    FittedText(p, rect, text, size, bold, spacing, Qt::AlignCenter);
 }
 
 // The yearly cost of the three methods, the drive's bar the lowest.
@@ -99,14 +91,7 @@ void PaintStartPicture(QPainter& p)
     const QRectF card(6, 6, 516, 434);
     Box(p, card, kPanel, 10, 1.4);
 
-    // Title band.
-    QPainterPath band;
-    band.addRoundedRect(QRectF(6, 6, 516, 118), 10, 10);
-    band.addRect(QRectF(6, 100, 516, 24));
-    band.setFillRule(Qt::WindingFill);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kSteelDark);
-    p.drawPath(band.simplified());
+    RoundedTopBand(p, {6, 6, 516, 118}, 10, kSteelDark);
     p.fillRect(QRectF(6, 120, 516, 4), kAccent);
 
     Box(p, {22, 22, 150, 54}, kPaper, 6, 1.1);

@@ -43,75 +43,51 @@ struct ShellProgram {
 
     void open(WindowId id)
     {
-        switch (id) {
-        case WindowId::Disclaimer:
-            load(start, id);
-            break;
-        case WindowId::Author00:
-            load(about, id);
-            break;
-        case WindowId::HowWork:
-            load(howWork, id);
-            break;
-        case WindowId::FanPrg:
-            loadScreen(fan, engine::SystemKind::Fan, id);
-            break;
-        case WindowId::PumpPrg:
-            loadScreen(pump, engine::SystemKind::Pump, id);
-            break;
-        default:
-            break;
-        }
+        window(id, [this, id](auto& window, auto make) {
+            if (!window) {
+                window = make();
+                loads.push_back(id);
+                window->load();
+            }
+        });
     }
 
     void close(WindowId id)
     {
-        switch (id) {
-        case WindowId::Disclaimer:
-            bury(start);
-            break;
-        case WindowId::Author00:
-            bury(about);
-            break;
-        case WindowId::HowWork:
-            bury(howWork);
-            break;
-        case WindowId::FanPrg:
-            bury(fan);
-            break;
-        case WindowId::PumpPrg:
-            bury(pump);
-            break;
-        default:
-            break;
-        }
+        window(id, [this](auto& window, auto) {
+            if (window) {
+                window->unload();
+                closed.emplace_back(std::move(window));
+            }
+        });
     }
 
   private:
-    template <typename T> void load(std::unique_ptr<T>& window, WindowId id)
+    // Runs `f` on the window's slot and a maker of its logic.
+    template <typename F> void window(WindowId id, F&& f)
     {
-        if (!window) {
-            window = std::make_unique<T>(h.session);
-            loads.push_back(id);
-            window->load();
-        }
-    }
-
-    void loadScreen(std::unique_ptr<screens::ComparisonScreen>& screen, engine::SystemKind kind,
-                    WindowId id)
-    {
-        if (!screen) {
-            screen = std::make_unique<screens::ComparisonScreen>(h.session, kind);
-            loads.push_back(id);
-            screen->load();
-        }
-    }
-
-    template <typename T> void bury(std::unique_ptr<T>& window)
-    {
-        if (window) {
-            window->unload();
-            closed.push_back(std::shared_ptr<T>(std::move(window)));
+        using engine::SystemKind;
+        using screens::ComparisonScreen;
+        switch (id) {
+        case WindowId::Disclaimer:
+            f(start, [this] { return std::make_unique<shell::Disclaimer>(h.session); });
+            break;
+        case WindowId::Author00:
+            f(about, [this] { return std::make_unique<shell::Author00>(h.session); });
+            break;
+        case WindowId::HowWork:
+            f(howWork, [this] { return std::make_unique<shell::HowWork>(h.session); });
+            break;
+        case WindowId::FanPrg:
+            f(fan,
+              [this] { return std::make_unique<ComparisonScreen>(h.session, SystemKind::Fan); });
+            break;
+        case WindowId::PumpPrg:
+            f(pump,
+              [this] { return std::make_unique<ComparisonScreen>(h.session, SystemKind::Pump); });
+            break;
+        default:
+            break;
         }
     }
 };
