@@ -26,6 +26,7 @@ class AnsweringDialogs : public forms::Dialogs {
 class QuietPlatform : public forms::Platform {
   public:
     forms::Date today() override { return {}; }
+    std::string todayShortDate() override { return {}; }
     void beep() override {}
     bool printWindowImage(forms::WindowId) override { return true; }
     void endProgram() override {}

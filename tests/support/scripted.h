@@ -58,6 +58,7 @@ class ScriptedDialogs : public forms::Dialogs {
 class ScriptedPlatform : public forms::Platform {
   public:
     forms::Date date{2026, 12, 21};
+    std::string shortDate = "12/21/2026";
     bool printSucceeds = true;
     forms::ScreenSize screen{1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel};
 
@@ -71,6 +72,7 @@ class ScriptedPlatform : public forms::Platform {
     std::function<void(forms::WindowId)> onClose;
 
     forms::Date today() override { return date; }
+    std::string todayShortDate() override { return shortDate; }
     void beep() override { ++beeps; }
     bool printWindowImage(forms::WindowId window) override;
     void endProgram() override { ++endProgramCalls; }
