@@ -61,6 +61,7 @@ struct ProgramState {
     int UnitsChosen = 0;
     int UnitsWarningRepeat = 0;
     int CommentsOff = 1;
+    int ReportSaved = 0; // 1 once the shown report has been saved
     HoverFlags hover;
 };
 
@@ -161,6 +162,7 @@ struct MessageScratch {
     std::string InputTitle;
     std::string InputDefault;
     Value DialogEntry;
+    std::array<std::string, 7> NumberFormat; // the report's patterns, NumberFormat[1] to [6]
 };
 
 struct MotorRatingWork {
