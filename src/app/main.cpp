@@ -7,6 +7,7 @@
 #include "desktop/first_paint_probe.h"
 #include "desktop/program_look.h"
 #include "desktop/qt_dialogs.h"
+#include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
@@ -22,7 +23,8 @@ int main(int argc, char* argv[])
     desktop::WindowHost host;
     desktop::QtDialogs dialogs(host);
     desktop::QtPlatform platform(host);
-    program::Session session(catalogue, state, dialogs, platform);
+    desktop::QtFiles files;
+    program::Session session(catalogue, state, dialogs, platform, files);
     desktop::RegisterComparisonWindows(host, session);
 
     // Until the start screen exists, the fan screen opens in free use.

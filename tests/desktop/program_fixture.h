@@ -9,6 +9,7 @@
 #include "catalogue/message_catalogue.h"
 #include "desktop/comparison_window.h"
 #include "desktop/qt_dialogs.h"
+#include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
@@ -23,7 +24,8 @@ struct Program {
     desktop::QtDialogs dialogs{host};
     int endProgramCalls = 0;
     desktop::QtPlatform platform{host, [this] { ++endProgramCalls; }};
-    program::Session session{msg, state, dialogs, platform};
+    desktop::QtFiles files;
+    program::Session session{msg, state, dialogs, platform, files};
 
     Program()
     {

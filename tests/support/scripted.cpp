@@ -111,6 +111,9 @@ ScriptedDialogs::~ScriptedDialogs()
 bool ScriptedPlatform::printWindowImage(forms::WindowId window)
 {
     printed.push_back(window);
+    if (onPrint) {
+        onPrint(window);
+    }
     return printSucceeds;
 }
 

@@ -70,6 +70,8 @@ class ScriptedPlatform : public forms::Platform {
     std::vector<forms::WindowId> closedWindows;
     // Runs when closeWindow is called, so a test can unload the window's logic.
     std::function<void(forms::WindowId)> onClose;
+    // Runs as the window is printed, so a test can see what the page shows.
+    std::function<void(forms::WindowId)> onPrint;
 
     forms::Date today() override { return date; }
     std::string todayShortDate() override { return shortDate; }
