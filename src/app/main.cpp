@@ -9,6 +9,7 @@
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
+#include "desktop/report_window.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "program/state.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     desktop::QtFiles files;
     program::Session session(catalogue, state, dialogs, platform, files);
     desktop::RegisterComparisonWindows(host, session);
+    desktop::RegisterReportWindows(host, session);
 
     // Until the start screen exists, the fan screen opens in free use.
     state.tutorial.TutorialMode = 0;

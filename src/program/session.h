@@ -23,8 +23,7 @@ class NoFiles : public forms::Files {
 
 struct Session {
     Session(const catalogue::MessageCatalogue& catalogue, AppState& appState,
-            forms::Dialogs& dialogBoxes, forms::Platform& platformServices,
-            forms::Files& fileStore)
+            forms::Dialogs& dialogBoxes, forms::Platform& platformServices, forms::Files& fileStore)
         : msg(catalogue), state(appState), dialogs(dialogBoxes), platform(platformServices),
           files(fileStore)
     {

@@ -44,6 +44,15 @@ void ClearSavingsAndCloseLists(Session& s)
     }
     f->Text[23].text.clear();
     f->Text[24].text.clear();
+    CloseValueLists(s);
+}
+
+void CloseValueLists(Session& s)
+{
+    ComparisonForm* f = s.screen();
+    if (f == nullptr) {
+        return;
+    }
     // The label keeps what it shows until the next ShowStatusText.
     s.state.program.StatusText = s.msg.MsgHintIdle;
     f->List1.visible = false;

@@ -11,6 +11,9 @@ namespace program {
 void ShowStatusText(Session& s);
 void ShowValueList(Session& s);
 void ClearValueList(Session& s);
+// The status text back to the idle hint (not yet shown) and the value lists
+// hidden and emptied.
+void CloseValueLists(Session& s);
 void ClearSavingsAndCloseLists(Session& s);
 void EnsureUnitsChosen(Session& s);
 bool MetricOrUkSelected(Session& s);

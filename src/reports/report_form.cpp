@@ -22,7 +22,7 @@ constexpr int kRow = 240;
 // The pump window is narrower: its columns move left in proportion and each
 // block stands a little higher.
 enum Block { Heading, Methods, System, Body, Foot };
-constexpr int kPumpRaise[] = {120, 240, 480, 360, 240};
+constexpr int kPumpRaise[] = {120, 120, 480, 360, 240};
 
 class Places {
   public:
@@ -40,6 +40,12 @@ class Places {
             return pixels * 15;
         };
         return {scaled(fan.left), fan.top - kPumpRaise[block], fan.width, fan.height};
+    }
+    // A place given by its centre, which moves in proportion on the pump window.
+    Rect centred(Block block, int centre, int top, int width, int height) const
+    {
+        const Rect middle = at(block, {centre, top, 0, height});
+        return {middle.left - width / 2, middle.top, width, height};
     }
     // The same, but as wide as the window's inside less the margins.
     Rect across(Block block, int left, int top, int height) const
@@ -82,7 +88,8 @@ ReportForm MakeReportForm(engine::SystemKind kind)
     const Color drive = fan ? kDriveFan : kDrivePump;
     const Color methods[] = {kMethodA, kMethodB, drive};
 
-    f.window.rect = {0, 0, fan ? kFanWidth : kPumpWidth, kHeight};
+    // Its designed place; it centres itself only during the tutorial.
+    f.window.rect = {1200, 900, fan ? kFanWidth : kPumpWidth, kHeight};
     f.window.backColor = forms::kWhite;
 
     // Heading
@@ -91,12 +98,14 @@ ReportForm MakeReportForm(engine::SystemKind kind)
     Caption(f.Label3, at.across(Heading, 120, 240, kRow));
     f.Label3.visible = false;
 
-    // Method row
-    Caption(f.Label4[0], at.at(Methods, {2280, 1200, 2280, kRow}), Align::Center, true, kMethodA);
-    Caption(f.Label5[0], at.at(Methods, {4680, 1200, 840, kRow}), Align::Center);
-    Caption(f.Label6[0], at.at(Methods, {5760, 1200, 2040, kRow}), Align::Center, true, kMethodB);
-    Caption(f.Label5[1], at.at(Methods, {7920, 1200, 1200, kRow}), Align::Center);
-    Caption(f.Label8[0], at.at(Methods, {9360, 1200, 1680, kRow}), Align::Center, true, drive);
+    // Method row: names and "vs" evenly spaced.
+    Caption(f.Label4[0], at.centred(Methods, 3420, 1200, 2640, kRow), Align::Center, true,
+            kMethodA);
+    Caption(f.Label5[0], at.centred(Methods, 5100, 1200, 600, kRow), Align::Center);
+    Caption(f.Label6[0], at.centred(Methods, 6780, 1200, 2640, kRow), Align::Center, true,
+            kMethodB);
+    Caption(f.Label5[1], at.centred(Methods, 8460, 1200, 600, kRow), Align::Center);
+    Caption(f.Label8[0], at.centred(Methods, 10140, 1200, 2640, kRow), Align::Center, true, drive);
 
     // System data: a caption of up to two lines over each value.
     const struct {
@@ -165,7 +174,7 @@ ReportForm MakeReportForm(engine::SystemKind kind)
 
     // Totals
     Caption(f.Label21, at.at(Body, {360, 6480, 3600, kRow}));
-    Value(f.Text20, at.at(Body, {4080, 6480, 1800, kRow}), Align::Right);
+    Value(f.Text20, at.at(Body, {4080, 6480, 1380, kRow}), Align::Right);
     Caption(f.Label22, at.at(Body, {5640, 6480, 2640, kRow}));
     Value(f.Text21, at.at(Body, {8400, 6480, 1200, kRow}), Align::Right);
 

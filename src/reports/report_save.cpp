@@ -90,8 +90,8 @@ void WriteReportFile(program::Session& s, ReportForm& form, std::string& reportF
         msg.MsgFileNameTitle, t.defaultName, kNameBoxLeft, kNameBoxTop);
     if (answer.empty()) {
         NotSaved(s,
-                 forms::Paragraphs({msg.*t.notSaved1, msg.*t.notSaved2,
-                                    msg.*t.notSaved3 + msg.*t.notSaved4}),
+                 forms::Paragraphs(
+                     {msg.*t.notSaved1, msg.*t.notSaved2, msg.*t.notSaved3 + msg.*t.notSaved4}),
                  msg.*t.notSavedTitle);
         return;
     }
@@ -103,8 +103,7 @@ void WriteReportFile(program::Session& s, ReportForm& form, std::string& reportF
                  msg.MsgFileNameTitle);
         return;
     }
-    const std::string bytes =
-        ReportFileBytes(ReportFileLines(form, FactsOf(s, form, file.name)));
+    const std::string bytes = ReportFileBytes(ReportFileLines(form, FactsOf(s, form, file.name)));
     const forms::FileWrite written = s.files.writeWholeFile(file.name, bytes);
     if (!written.written) {
         NotSaved(s,
@@ -115,11 +114,10 @@ void WriteReportFile(program::Session& s, ReportForm& form, std::string& reportF
     }
     reportFileName = file.name;
     form.Command2.caption = msg.MsgReportSavedCaption;
-    s.dialogs.messageBox(
-        forms::Paragraphs({msg.*t.saved1 + reportFileName + msg.*t.saved2 + msg.*t.saved3 +
-                               reportFileName + ".",
-                           msg.*t.saved4 + reportFileName}),
-        msg.*t.savedTitle + reportFileName, forms::BoxStyle::Information);
+    s.dialogs.messageBox(forms::Paragraphs({msg.*t.saved1 + reportFileName + msg.*t.saved2 +
+                                                msg.*t.saved3 + reportFileName + ".",
+                                            msg.*t.saved4 + reportFileName}),
+                         msg.*t.savedTitle + reportFileName, forms::BoxStyle::Information);
 }
 
 } // namespace
@@ -134,15 +132,14 @@ void RequestReportSave(program::Session& s, ReportForm& form, std::string& repor
         return;
     }
     if (s.state.program.ReportSaved == 1) {
-        s.dialogs.messageBox(
-            forms::Paragraphs(
-                {msg.MsgAlreadySavedText1 + msg.MsgAlreadySavedText2, msg.*t.alreadySaved3}),
-            msg.MsgAlreadySavedTitle, forms::BoxStyle::Critical);
+        s.dialogs.messageBox(forms::Paragraphs({msg.MsgAlreadySavedText1 + msg.MsgAlreadySavedText2,
+                                                msg.*t.alreadySaved3}),
+                             msg.MsgAlreadySavedTitle, forms::BoxStyle::Critical);
         return;
     }
     const forms::Answer answer = s.dialogs.messageBox(
-        forms::Paragraphs({msg.*t.confirm1, msg.MsgSaveConfirmText2 + msg.MsgSaveConfirmText3,
-                           msg.*t.confirm4}),
+        forms::Paragraphs(
+            {msg.*t.confirm1, msg.MsgSaveConfirmText2 + msg.MsgSaveConfirmText3, msg.*t.confirm4}),
         msg.*t.confirmTitle, forms::BoxStyle::QuestionYesNo);
     if (answer != forms::Answer::Yes) {
         return;

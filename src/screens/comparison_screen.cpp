@@ -4,6 +4,7 @@
 #include "entry/entry.h"
 #include "program/screen_variant.h"
 #include "program/stages.h"
+#include "screens/report_command.h"
 #include "screens/screen_init.h"
 #include "screens/units_reset.h"
 
@@ -126,7 +127,11 @@ void ComparisonScreen::clickMnuCalculate()
     calculate::RunCalculation(session_);
 }
 
-void ComparisonScreen::clickMnuReport() {}
+void ComparisonScreen::clickMnuReport()
+{
+    ReportCommand(session_, form_);
+}
+
 void ComparisonScreen::clickMnuHelp() {}
 void ComparisonScreen::clickMnuBack(int) {}
 void ComparisonScreen::tickTimer1() {}

@@ -72,6 +72,8 @@ class ScriptedPlatform : public forms::Platform {
     std::function<void(forms::WindowId)> onClose;
     // Runs as the window is printed, so a test can see what the page shows.
     std::function<void(forms::WindowId)> onPrint;
+    // Runs when showWindow is called, so a test can load the window's logic.
+    std::function<void(forms::WindowId)> onShow;
 
     forms::Date today() override { return date; }
     std::string todayShortDate() override { return shortDate; }
@@ -79,7 +81,13 @@ class ScriptedPlatform : public forms::Platform {
     bool printWindowImage(forms::WindowId window) override;
     void endProgram() override { ++endProgramCalls; }
     forms::ScreenSize screenSize() override { return screen; }
-    void showWindow(forms::WindowId window) override { shownWindows.push_back(window); }
+    void showWindow(forms::WindowId window) override
+    {
+        shownWindows.push_back(window);
+        if (onShow) {
+            onShow(window);
+        }
+    }
     void hideWindow(forms::WindowId window) override { hiddenWindows.push_back(window); }
     void closeWindow(forms::WindowId window) override;
 };
