@@ -205,21 +205,19 @@ TEST_P(ReportUnits, CaptionsFollowTheUnitSystem)
 
 INSTANTIATE_TEST_SUITE_P(
     , ReportUnits,
-    ::testing::Values(UnitCase{SystemKind::Fan, "UK", "Metric and UK Units",
-                               "System Pressure [bars]", "Maximum Flow [CMM]",
-                               "Total Operating Flow [Cubic Metres]:", "Selected Flows [CMM]:"},
-                      UnitCase{SystemKind::Fan, "MT", "Metric and UK Units",
-                               "System Pressure [bars]", "Maximum Flow [CMM]",
-                               "Total Operating Flow [Cubic Metres]:", "Selected Flows [CMM]:"},
-                      UnitCase{SystemKind::Pump, "UK", "Metric and UK Units",
-                               "System Pressure [meters]", "Maximum Flow [LPM]",
-                               "Total Operating Flow [Liters]:", "Selected Flows [LPM]:"},
-                      UnitCase{SystemKind::Pump, "MT", "Metric and UK Units",
-                               "System Pressure [meters]", "Maximum Flow [LPM]",
-                               "Total Operating Flow [Liters]:", "Selected Flows [LPM]:"},
-                      UnitCase{SystemKind::Pump, "US", "US", "System Pressure [feet]",
-                               "Maximum Flow [GPM]", "Total Operating Flow [Gallons]:",
-                               "Selected Flows [GPM]:"}));
+    ::testing::Values(
+        UnitCase{SystemKind::Fan, "UK", "Metric and UK Units", "System Pressure [bars]",
+                 "Maximum Flow [CMM]",
+                 "Total Operating Flow [Cubic Metres]:", "Selected Flows [CMM]:"},
+        UnitCase{SystemKind::Fan, "MT", "Metric and UK Units", "System Pressure [bars]",
+                 "Maximum Flow [CMM]",
+                 "Total Operating Flow [Cubic Metres]:", "Selected Flows [CMM]:"},
+        UnitCase{SystemKind::Pump, "UK", "Metric and UK Units", "System Pressure [meters]",
+                 "Maximum Flow [LPM]", "Total Operating Flow [Liters]:", "Selected Flows [LPM]:"},
+        UnitCase{SystemKind::Pump, "MT", "Metric and UK Units", "System Pressure [meters]",
+                 "Maximum Flow [LPM]", "Total Operating Flow [Liters]:", "Selected Flows [LPM]:"},
+        UnitCase{SystemKind::Pump, "US", "US", "System Pressure [feet]", "Maximum Flow [GPM]",
+                 "Total Operating Flow [Gallons]:", "Selected Flows [GPM]:"}));
 
 struct PatternCase {
     const char* unitCode;

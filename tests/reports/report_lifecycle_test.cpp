@@ -103,12 +103,11 @@ TEST_P(ReportClosing, NeverOpensAScreenThatHasClosed)
     EXPECT_TRUE(o.h.platform.shownWindows.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ReportClosing,
-                         ::testing::Values(ClosingCase{"Exit",
-                                                       &reports::SummaryReport::clickCommand1},
-                                           ClosingCase{"CloseBox",
-                                                       &reports::SummaryReport::closeBox}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , ReportClosing,
+    ::testing::Values(ClosingCase{"Exit", &reports::SummaryReport::clickCommand1},
+                      ClosingCase{"CloseBox", &reports::SummaryReport::closeBox}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportKeys, EscEndsTheProgramEvenInTheTutorial)
 {
