@@ -19,8 +19,9 @@ constexpr int kPumpWidth = 12195;
 constexpr int kHeight = 9000;
 constexpr int kRow = 240;
 
-// The pump window is narrower: its columns move left in proportion and each
-// block stands a little higher.
+// The pump window is narrower: its columns move left in proportion, keeping
+// their widths, and each block stands a little higher. So no control is wider
+// than 94 % of the distance to the next one on its row.
 enum Block { Heading, Methods, System, Body, Foot };
 constexpr int kPumpRaise[] = {120, 120, 480, 360, 240};
 
@@ -99,13 +100,13 @@ ReportForm MakeReportForm(engine::SystemKind kind)
     f.Label3.visible = false;
 
     // Method row: names and "vs" evenly spaced.
-    Caption(f.Label4[0], at.centred(Methods, 3420, 1200, 2640, kRow), Align::Center, true,
+    Caption(f.Label4[0], at.centred(Methods, 3420, 1200, 2520, kRow), Align::Center, true,
             kMethodA);
     Caption(f.Label5[0], at.centred(Methods, 5100, 1200, 600, kRow), Align::Center);
-    Caption(f.Label6[0], at.centred(Methods, 6780, 1200, 2640, kRow), Align::Center, true,
+    Caption(f.Label6[0], at.centred(Methods, 6780, 1200, 2520, kRow), Align::Center, true,
             kMethodB);
     Caption(f.Label5[1], at.centred(Methods, 8460, 1200, 600, kRow), Align::Center);
-    Caption(f.Label8[0], at.centred(Methods, 10140, 1200, 2640, kRow), Align::Center, true, drive);
+    Caption(f.Label8[0], at.centred(Methods, 10140, 1200, 2520, kRow), Align::Center, true, drive);
 
     // System data: a caption of up to two lines over each value.
     const struct {
@@ -136,8 +137,8 @@ ReportForm MakeReportForm(engine::SystemKind kind)
     for (int m = 0; m < 3; ++m) {
         const int top = 3120 + 480 * m;
         Caption(*names[m], at.at(Body, {360, top, 2400, kRow}), Align::Left, true, methods[m]);
-        Caption(f.Label17[static_cast<std::size_t>(m)], at.at(Body, {360, top + kRow, 1860, kRow}));
-        Value(*kwh[m], at.at(Body, {2280, top + kRow, 1560, kRow}), Align::Right, methods[m]);
+        Caption(f.Label17[static_cast<std::size_t>(m)], at.at(Body, {360, top + kRow, 1920, kRow}));
+        Value(*kwh[m], at.at(Body, {2400, top + kRow, 1440, kRow}), Align::Right, methods[m]);
         Value(*cost[m], at.at(Body, {4800, top + 2 * kRow, 1680, kRow}), Align::Right, methods[m]);
     }
     Caption(f.Label1[0], at.at(Body, {4080, 3120, 3480, 450}), Align::Left, true);
@@ -149,39 +150,41 @@ ReportForm MakeReportForm(engine::SystemKind kind)
     forms::TextBox* averages[] = {&f.Text22, &f.Text23, &f.Text24};
     for (int m = 0; m < 3; ++m) {
         const int top = 3600 + kRow * m;
-        Caption(*averageNames[m], at.at(Body, {8040, top, 2400, kRow}), Align::Left, false,
+        Caption(*averageNames[m], at.at(Body, {8040, top, 2280, kRow}), Align::Left, false,
                 methods[m]);
         Value(*averages[m], at.at(Body, {10560, top, 960, kRow}), Align::Right, methods[m]);
     }
 
-    // Savings; the pump's longer method names push its boxes right.
+    // Savings, at the same place on both windows: the pump's longer method
+    // names push its boxes right.
     const int savingsBox = fan ? 3480 : 3840;
     Caption(f.Label16, at.at(Body, {360, 5040, 4800, kRow}), Align::Left, true);
-    Caption(f.Label18[0], at.at(Body, {480, 5520, 3360, kRow}));
-    Caption(f.Label18[1], at.at(Body, {480, 5880, 3360, kRow}));
-    Value(f.Text14, {savingsBox, at.at(Body, {0, 5520, 0, 0}).top, 1680, kRow}, Align::Right,
-          kMethodA);
-    Value(f.Text15, {savingsBox, at.at(Body, {0, 5880, 0, 0}).top, 1680, kRow}, Align::Right,
-          kMethodB);
+    forms::Label* savingNames[] = {&f.Label18[0], &f.Label18[1]};
+    forms::TextBox* savings[] = {&f.Text14, &f.Text15};
+    for (int m = 0; m < 2; ++m) {
+        const int top = at.at(Body, {0, 5520 + 360 * m, 0, 0}).top;
+        Caption(*savingNames[m], {480, top, savingsBox - 540, kRow});
+        Value(*savings[m], {savingsBox, top, 1680, kRow}, Align::Right, methods[m]);
+    }
 
     // Motor
-    Caption(f.Label23, at.at(Body, {7320, 5280, 2880, kRow}));
-    Caption(f.Label24, at.at(Body, {7320, 5520, 2880, kRow}));
-    Caption(f.Label25, at.at(Body, {7320, 5880, 2880, kRow}));
-    Value(f.Text16, at.at(Body, {10200, 5280, 1200, kRow}), Align::Right);
-    Value(f.Text17, at.at(Body, {10200, 5520, 1200, kRow}), Align::Right);
-    Value(f.Text19, at.at(Body, {10200, 5880, 1200, kRow}), Align::Right);
+    Caption(f.Label23, at.at(Body, {7320, 5280, 3060, kRow}));
+    Caption(f.Label24, at.at(Body, {7320, 5520, 3060, kRow}));
+    Caption(f.Label25, at.at(Body, {7320, 5880, 3060, kRow}));
+    Value(f.Text16, at.at(Body, {10560, 5280, 1020, kRow}), Align::Right);
+    Value(f.Text17, at.at(Body, {10560, 5520, 1020, kRow}), Align::Right);
+    Value(f.Text19, at.at(Body, {10560, 5880, 1020, kRow}), Align::Right);
 
     // Totals
-    Caption(f.Label21, at.at(Body, {360, 6480, 3600, kRow}));
+    Caption(f.Label21, at.at(Body, {360, 6480, 3480, kRow}));
     Value(f.Text20, at.at(Body, {4080, 6480, 1380, kRow}), Align::Right);
-    Caption(f.Label22, at.at(Body, {5640, 6480, 2640, kRow}));
-    Value(f.Text21, at.at(Body, {8400, 6480, 1200, kRow}), Align::Right);
+    Caption(f.Label22, at.at(Body, {5640, 6480, 2820, kRow}));
+    Value(f.Text21, at.at(Body, {8640, 6480, 1200, kRow}), Align::Right);
 
     // Profile: five evenly spaced columns under their numbers.
-    Caption(f.Label19[0], at.at(Body, {480, 6840, 2640, kRow}), Align::Left, true);
-    Caption(f.Label20[0], at.at(Body, {480, 7080, 2640, kRow}));
-    Caption(f.Label20[1], at.at(Body, {480, 7320, 2640, kRow}));
+    Caption(f.Label19[0], at.at(Body, {480, 6840, 2520, kRow}), Align::Left, true);
+    Caption(f.Label20[0], at.at(Body, {480, 7080, 2520, kRow}));
+    Caption(f.Label20[1], at.at(Body, {480, 7320, 2520, kRow}));
     for (int i = 0; i < 5; ++i) {
         const int left = 3240 + 1740 * i;
         const auto n = static_cast<std::size_t>(i);

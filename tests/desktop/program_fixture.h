@@ -11,6 +11,7 @@
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
+#include "desktop/report_window.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "program/state.h"
@@ -31,6 +32,7 @@ struct Program {
     {
         host.setExitWhenLastClosed(false);
         desktop::RegisterComparisonWindows(host, session);
+        desktop::RegisterReportWindows(host, session);
     }
     ~Program() { host.closeAll(); }
 

@@ -166,9 +166,8 @@ TEST(SampleData, FillsTheRecordsAndBoxesAndSelectsUs)
     o.h.dialogs.expectMessage(Answer::Yes);
     o.screen->clickMnuReport();
 
-    const char* boxes[] = {"80",   "90", "98", "100", "100", "1",  "16949",
-                           "30",   "0",  "2000", "10", "100", "90", "80",
-                           "70",   "60", "5",  "10",  "20",  "40", "25"};
+    const char* boxes[] = {"80",  "90", "98", "100", "100", "1", "16949", "30", "0",  "2000", "10",
+                           "100", "90", "80", "70",  "60",  "5", "10",    "20", "40", "25"};
     for (int n = 2; n <= 22; ++n) {
         EXPECT_EQ(f.Text[n].text, boxes[n - 2]) << "Text" << n;
     }
