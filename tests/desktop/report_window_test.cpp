@@ -298,10 +298,6 @@ void ReportWindowTest::saveAndPrintStandReadyAndExitHasTheFocus()
     QVERIFY(save->isEnabled() && print->isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(QApplication::focusWidget(), exit);
-    // Until the report file and printing join, both clicks do nothing.
-    QTest::mouseClick(save, Qt::LeftButton);
-    QTest::mouseClick(print, Qt::LeftButton);
-    QCOMPARE(program.host.find(WindowId::FanReport), window);
     exit->setFocus();
     // Tab runs through the three buttons only.
     QTest::keyClick(exit, Qt::Key_Tab);
