@@ -215,6 +215,29 @@ std::optional<double> ReadWholeNumber(std::string_view text)
     return ParseNumber(body);
 }
 
+BoxNumber ReadBoxNumber(std::string_view text)
+{
+    std::size_t start = 0;
+    std::size_t end = text.size();
+    while (start < end && IsBlank(text[start])) {
+        ++start;
+    }
+    while (end > start && IsBlank(text[end - 1])) {
+        --end;
+    }
+    const std::size_t length = NumberLength(text.substr(start));
+    if (length == 0) {
+        return {};
+    }
+    const std::optional<double> number = ParseNumber(text.substr(start, length));
+    BoxNumber reading;
+    reading.leading = number.value_or(0.0);
+    if (length == end - start) {
+        reading.whole = number;
+    }
+    return reading;
+}
+
 std::string NumberText(double value)
 {
     if (!std::isfinite(value)) {

@@ -43,6 +43,13 @@ double ReadLeadingNumber(std::string_view text);
 // number, or nothing when the text is not wholly a number.
 std::optional<double> ReadWholeNumber(std::string_view text);
 
+// Both readings of a box from one look at its text.
+struct BoxNumber {
+    double leading = 0;
+    std::optional<double> whole;
+};
+BoxNumber ReadBoxNumber(std::string_view text);
+
 // A number written into a box: at most 15 significant digits, plain decimal
 // notation, no grouping, no trailing zeros ("50", "0.075", "16949.3333333333").
 std::string NumberText(double value);

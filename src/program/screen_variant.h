@@ -10,11 +10,9 @@
 
 namespace program {
 
-using CatalogueText = std::string catalogue::MessageCatalogue::*;
-
 struct ScreenVariant {
-    CatalogueText windowCaption;
-    CatalogueText commentsCaption; // the Comments menu at start
+    catalogue::CatalogueText windowCaption;
+    catalogue::CatalogueText commentsCaption; // the Comments menu at start
     double curveExponentMethodA;
     double curveExponentMethodB;
     forms::WindowId screenWindow;

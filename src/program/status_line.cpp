@@ -42,8 +42,8 @@ void ClearSavingsAndCloseLists(Session& s)
     if (f == nullptr) {
         return;
     }
-    f->Text[23].text.clear();
-    f->Text[24].text.clear();
+    f->Text[kSavingsVsMethodABox].text.clear();
+    f->Text[kSavingsVsMethodBBox].text.clear();
     // The label keeps what it shows until the next ShowStatusText.
     s.state.program.StatusText = s.msg.MsgHintIdle;
     f->List1.visible = false;

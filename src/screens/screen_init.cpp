@@ -13,8 +13,8 @@ using catalogue::MessageCatalogue;
 
 struct LabelCaption {
     int label;
-    program::CatalogueText fan;
-    program::CatalogueText pump;
+    catalogue::CatalogueText fan;
+    catalogue::CatalogueText pump;
 };
 
 constexpr std::array<LabelCaption, 24> kLabelCaptions{{
