@@ -1,8 +1,9 @@
 // One whole Calculate on the fan screen with the sample data, the boxes
-// answered No and Cancel.
+// answered No and Cancel; and the calculation chain alone on the same data.
 #include <benchmark/benchmark.h>
 
 #include "calculate/calculate.h"
+#include "calculate/data_table.h"
 #include "catalogue/message_catalogue.h"
 #include "program/comparison_form.h"
 #include "program/session.h"
@@ -66,6 +67,24 @@ void BM_RunCalculation(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_RunCalculation);
+
+void BM_CalculationChain(benchmark::State& bench)
+{
+    const catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
+    program::AppState state;
+    AnsweringDialogs dialogs;
+    QuietPlatform platform;
+    program::Session session(msg, state, dialogs, platform);
+    program::ComparisonForm form = program::MakeComparisonForm(engine::SystemKind::Fan);
+    session.FanPrg = &form;
+    FillSampleData(form, state);
+    const engine::CalculationInput input =
+        calculate::LoadCalculationInputs(session, calculate::ReadDataTable(form)).input;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(engine::CalculateComparison(input));
+    }
+}
+BENCHMARK(BM_CalculationChain);
 
 } // namespace
 

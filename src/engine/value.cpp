@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace engine {
 
@@ -60,16 +59,19 @@ std::size_t NumberLength(std::string_view text)
 std::optional<double> ParseNumber(std::string_view number)
 {
     std::string normal;
-    normal.reserve(number.size());
-    for (char c : number) {
-        if (c == '+') {
-            continue;
+    if (number.find_first_of("+dD") != std::string_view::npos) {
+        normal.reserve(number.size());
+        for (char c : number) {
+            if (c == '+') {
+                continue;
+            }
+            normal.push_back(c == 'd' || c == 'D' ? 'e' : c);
         }
-        normal.push_back(c == 'd' || c == 'D' ? 'e' : c);
+        number = normal;
     }
     double result = 0;
-    const char* first = normal.data();
-    const char* last = normal.data() + normal.size();
+    const char* first = number.data();
+    const char* last = number.data() + number.size();
     const auto [end, error] = std::from_chars(first, last, result, std::chars_format::general);
     if (error != std::errc() || end != last || !std::isfinite(result)) {
         return std::nullopt;
@@ -90,9 +92,11 @@ Decimal ToDecimal(double magnitude)
     if (magnitude == 0 || !std::isfinite(magnitude)) {
         return d;
     }
+    // The same text as printf's "%.14e", at a fraction of its cost.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    std::string_view text(buffer);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t e = text.find('e');
     for (char c : text.substr(0, e)) {
         if (IsDigit(c)) {
