@@ -37,12 +37,12 @@ constexpr PointTexts kPointTexts[engine::kPoints] = {
 
 int FlowBox(int point)
 {
-    return 12 + point;
+    return program::kFirstFlowBox + point - 1;
 }
 
 int TimeBox(int point)
 {
-    return 17 + point;
+    return program::kFirstTimeBox + point - 1;
 }
 
 int FlowStep(int point)

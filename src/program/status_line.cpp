@@ -76,6 +76,16 @@ void EnsureUnitsChosen(Session& s)
                          s.msg.MsgNoUnitsTitle, forms::BoxStyle::Exclamation);
 }
 
+void ClearUnitChoice(ProgramState& p)
+{
+    p.UnitsMetric = 0;
+    p.UnitsUK = 0;
+    p.UnitsUS = 0;
+    p.UnitCode.clear();
+    p.UnitsChosen = 0;
+    p.UnitsWarningRepeat = 0;
+}
+
 std::string TimeTotalText(Session& s, double total, const std::string& verdict)
 {
     return forms::Paragraphs(

@@ -13,6 +13,8 @@ void ShowValueList(Session& s);
 void ClearValueList(Session& s);
 void ClearSavingsAndCloseLists(Session& s);
 void EnsureUnitsChosen(Session& s);
+// No unit system chosen: the screen initialisation and Reset.
+void ClearUnitChoice(ProgramState& p);
 bool MetricOrUkSelected(Session& s);
 
 // "Percent time equals N%", then the verdict on the profile's time total.
