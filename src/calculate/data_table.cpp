@@ -25,7 +25,7 @@ enum class Check {
     PositiveUpTo100,   // also read whole: not a number is missing, over 100 exceeds
     PositiveWhole,     // also read whole: not a number is missing
     NotNegative,       // empty or below 0 is missing
-    WithinPercentRange // empty passes; below 0 is missing, over 100 exceeds
+    WithinPercentRange // empty or blank passes; no number or below 0 is missing, over 100 exceeds
 };
 
 enum class Fault { Missing, Over100 };
@@ -101,7 +101,8 @@ std::optional<Fault> Test(const BoxReading& box, Check check)
 {
     const double number = box.number.leading;
     if (check == Check::WithinPercentRange) {
-        if (number < 0) {
+        // A typed text without a number is no point left out.
+        if (number < 0 || (!box.number.blank && !box.number.found)) {
             return Fault::Missing;
         }
         return number > 100 ? std::optional(Fault::Over100) : std::nullopt;

@@ -1,6 +1,6 @@
 #include "calculate/motor_rating.h"
 
-#include <cmath>
+#include <optional>
 
 #include "engine/motor_rating.h"
 #include "program/comparison_form.h"
@@ -28,13 +28,13 @@ void PreliminaryFill(const Variant& v, program::ComparisonForm& f)
     const double pressure = v.units().assumedPressure;
     f.Text[9].text = NumberText(pressure);
     f.Text[2].text = NumberText(kAssumedEfficiencyPct);
-    const double flow = v.flowForRating(rating, pressure, kAssumedEfficiencyPct);
+    const std::optional<double> flow = v.assumedFlow(rating, pressure, kAssumedEfficiencyPct);
     // A typed rating too large to give a flow leaves no flow to assume.
-    if (!WithinCapability(flow)) {
+    if (!flow || !WithinCapability(*flow)) {
         return;
     }
-    f.Text[8].text = v.units().fillPattern.empty() ? NumberText(flow)
-                                                   : FormatNumber(flow, v.units().fillPattern);
+    f.Text[8].text = v.units().fillPattern.empty() ? NumberText(*flow)
+                                                   : FormatNumber(*flow, v.units().fillPattern);
 }
 
 void ReadRatingInputs(MotorRatingWork& w, const program::ComparisonForm& f)
@@ -86,15 +86,17 @@ void UseSelectedRating(Session& s, const Variant& v, program::ComparisonForm& f)
     MotorRatingWork& w = s.state.ratingWork;
     const double selected = ReadLeadingNumber(f.Text[5].text);
     in.MaxPressure = ReadLeadingNumber(f.Text[9].text);
-    const double flow = v.flowForRating(selected, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
+    const std::optional<double> flow =
+        v.flowForRating(selected, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
     // A typed rating too large to give a flow leaves the flow to be picked again.
-    f.Text[8].text = WithinCapability(flow) ? FormatNumber(flow, "##") : std::string();
+    f.Text[8].text = flow && WithinCapability(*flow) ? FormatNumber(*flow, "##") : std::string();
     in.MaxFlow = ReadLeadingNumber(f.Text[8].text);
     f.Text[kCalcRatingBox].text = f.Text[5].text;
     in.MotorRatingUsed = selected;
     ReadRatingInputs(w, f);
     w.RatingCalcResult =
-        v.forwardRating(w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
+        v.forwardRating(w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct)
+            .value_or(w.RatingCalcResult);
 }
 
 void CalcMotorRating(Session& s, bool metricOrUk)
@@ -117,13 +119,21 @@ void CalcMotorRating(Session& s, bool metricOrUk)
         // Otherwise the rating cannot be worked out: keep what the boxes show.
         return;
     }
-    w.RatingCalcResult =
+    const std::optional<double> rating =
         v.forwardRating(w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
+    // A rating that is not a positive number is never quoted or worked back.
+    if (rating && !(*rating > 0)) {
+        return;
+    }
+    if (rating) {
+        w.RatingCalcResult = *rating;
+    }
     // A rating over the limit stands in the box while the boxes say why it goes.
-    f->Text[kCalcRatingBox].text = WithinCapability(w.RatingCalcResult)
-                                       ? FormatNumber(w.RatingCalcResult, v.system().ratingPattern)
+    f->Text[kCalcRatingBox].text = rating && WithinCapability(*rating)
+                                       ? FormatNumber(*rating, ConstantsFor(v.kind).ratingPattern)
                                        : std::string();
-    if (!(w.RatingCalcResult <= v.units().limit)) {
+    // No rating at all: the efficiency is too small to divide by.
+    if (!rating || !(*rating <= v.units().limit)) {
         ShowCapabilityExceeded(s);
         f->Text[kCalcRatingBox].text.clear();
         return;
@@ -173,19 +183,22 @@ void RecalcMotorRatingWithDensity(Session& s)
     if (flow == 0 || pressure == 0 || efficiencyPct == 0) {
         return;
     }
-    const engine::DensityRating recalc =
+    const std::optional<engine::DensityRating> recalc =
         engine::RatingWithDensity(v, flow, pressure, efficiencyPct, density);
-    const double rating = recalc.rating;
-    if (!std::isfinite(rating)) {
+    // A rating whose text would not read back as itself goes like one over the
+    // limit.
+    if (!recalc || !TextReadsBack(recalc->rating)) {
+        f->Text[kCalcRatingBox].text.clear();
+        ShowCapabilityExceeded(s);
         return;
     }
     MotorRatingWork& w = s.state.ratingWork;
-    w.RatingCalcFlow = recalc.flow;
-    w.RatingCalcPressure = recalc.pressure;
+    w.RatingCalcFlow = recalc->flow;
+    w.RatingCalcPressure = recalc->pressure;
     w.RatingCalcEfficiencyPct = efficiencyPct;
     w.RatingCalcDensity = density;
-    w.RatingCalcResult = rating;
-    f->Text[kCalcRatingBox].text = NumberText(rating);
+    w.RatingCalcResult = recalc->rating;
+    f->Text[kCalcRatingBox].text = NumberText(recalc->rating);
 }
 
 } // namespace calculate

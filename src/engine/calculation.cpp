@@ -93,6 +93,10 @@ MethodEnergy SumEnergy(const PerPoint& sortedFlowPct, const PerPoint& shaftPower
         const double power = shaftPower[i];
         const double hours = pointHours[i];
         const double efficiency = partLoadEff[i];
+        if (efficiency == 0) {
+            e.withinCapability = false;
+            continue;
+        }
         e.PointKwh[i] =
             metricOrUk ? power * hours / efficiency : power * hours * kKwPerHp / efficiency;
     }
@@ -126,7 +130,8 @@ Calculation CalculateComparison(const CalculationInput& in)
 bool WithinCapability(const Calculation& c)
 {
     for (int m = 0; m < kMethods; ++m) {
-        if (!WithinCapability(c.AnnualKwh[m]) || !WithinCapability(c.costs.AnnualCost[m])) {
+        if (!c.energy[m].withinCapability || !WithinCapability(c.AnnualKwh[m]) ||
+            !WithinCapability(c.costs.AnnualCost[m])) {
             return false;
         }
     }

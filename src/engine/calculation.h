@@ -47,9 +47,12 @@ struct MethodPower {
 };
 MethodPower ComputeShaftPower(const CalculationInput& in, Method method);
 
+// A part-load efficiency that underflowed to 0 gives no energy: beyond
+// capability.
 struct MethodEnergy {
     PerPoint PointKwh{};
     double AnnualKwh = 0;
+    bool withinCapability = true;
 };
 MethodEnergy SumEnergy(const PerPoint& sortedFlowPct, const PerPoint& shaftPower,
                        const PerPoint& pointHours, const PerPoint& partLoadEff, bool metricOrUk);

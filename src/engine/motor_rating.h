@@ -1,6 +1,9 @@
-// The motor rating formulas: the rating of a flow and pressure, the flow
-// that gives a rating, and the rating with the density.
+// The motor rating formulas of each system kind and unit system, each
+// evaluated left to right as it is written. A formula whose divisor is 0
+// gives no rating or flow.
 #pragma once
+
+#include <optional>
 
 #include "engine/kinds.h"
 #include "engine/system_constants.h"
@@ -12,13 +15,14 @@ struct RatingFormulas {
     SystemKind kind;
     bool metricOrUk;
 
-    const SystemConstants& system() const { return ConstantsFor(kind); }
     const RatingUnits& units() const { return RatingUnitsFor(kind, metricOrUk); }
 
     // The calculated rating of a flow, pressure and efficiency.
-    double forwardRating(double flow, double pressure, double efficiencyPct) const;
+    std::optional<double> forwardRating(double flow, double pressure, double efficiencyPct) const;
+    // The flow that the preliminary fill assumes for a rating.
+    std::optional<double> assumedFlow(double rating, double pressure, double efficiencyPct) const;
     // The flow at which forwardRating gives the rating.
-    double flowForRating(double rating, double pressure, double efficiencyPct) const;
+    std::optional<double> flowForRating(double rating, double pressure, double efficiencyPct) const;
 };
 
 // The density recalculation, with the flow and pressure it took in US units.
@@ -27,7 +31,8 @@ struct DensityRating {
     double pressure = 0;
     double rating = 0;
 };
-DensityRating RatingWithDensity(const RatingFormulas& f, double flow, double pressure,
-                                double efficiencyPct, double density);
+std::optional<DensityRating> RatingWithDensity(const RatingFormulas& f, double flow,
+                                               double pressure, double efficiencyPct,
+                                               double density);
 
 } // namespace engine

@@ -17,7 +17,8 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// Length of the number that starts text (sign, digits, point, exponent), or 0.
+// Length of the number that starts text, or 0: a sign, digits with at most
+// one point, and an exponent written with "e" or "E".
 std::size_t NumberLength(std::string_view text)
 {
     std::size_t i = 0;
@@ -39,7 +40,7 @@ std::size_t NumberLength(std::string_view text)
     if (digits == 0) {
         return 0;
     }
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
             ++j;
@@ -54,18 +55,52 @@ std::size_t NumberLength(std::string_view text)
     return i;
 }
 
-// The value of a text that NumberLength accepted whole; nothing when it does
-// not fit a double.
+// Whether a number that does not fit a double is below 1 in magnitude (too
+// small to hold) rather than above (too large): the place of its first
+// significant digit, moved by its exponent.
+bool TooSmallToHold(std::string_view number)
+{
+    std::size_t i = number.find_first_not_of("+-");
+    long place = 0; // digits before the point, counted from the first nonzero one
+    bool significant = false;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            for (++i; i < number.size() && IsDigit(number[i]) && !significant; ++i) {
+                significant = number[i] != '0';
+                place -= significant ? 0 : 1;
+            }
+            break;
+        }
+        significant = significant || number[i] != '0';
+        place += significant ? 1 : 0;
+    }
+    i = number.find_first_of("eE");
+    if (i != std::string_view::npos) {
+        bool negative = false;
+        long exponent = 0;
+        for (++i; i < number.size(); ++i) {
+            if (number[i] == '-') {
+                negative = true;
+            } else if (IsDigit(number[i]) && exponent < 1000000) {
+                exponent = exponent * 10 + (number[i] - '0');
+            }
+        }
+        place += negative ? -exponent : exponent;
+    }
+    return place <= 0;
+}
+
+// The value of a text that NumberLength accepted whole: 0 for a number too
+// small to hold, nothing for one too large.
 std::optional<double> ParseNumber(std::string_view number)
 {
     std::string normal;
-    if (number.find_first_of("+dD") != std::string_view::npos) {
+    if (number.find('+') != std::string_view::npos) {
         normal.reserve(number.size());
         for (char c : number) {
-            if (c == '+') {
-                continue;
+            if (c != '+') {
+                normal.push_back(c);
             }
-            normal.push_back(c == 'd' || c == 'D' ? 'e' : c);
         }
         number = normal;
     }
@@ -73,6 +108,9 @@ std::optional<double> ParseNumber(std::string_view number)
     const char* first = number.data();
     const char* last = number.data() + number.size();
     const auto [end, error] = std::from_chars(first, last, result, std::chars_format::general);
+    if (error == std::errc::result_out_of_range && end == last && TooSmallToHold(number)) {
+        return 0.0;
+    }
     if (error != std::errc() || end != last || !std::isfinite(result)) {
         return std::nullopt;
     }
@@ -229,12 +267,14 @@ BoxNumber ReadBoxNumber(std::string_view text)
     while (end > start && IsBlank(text[end - 1])) {
         --end;
     }
+    BoxNumber reading;
+    reading.blank = start == end;
     const std::size_t length = NumberLength(text.substr(start));
     if (length == 0) {
-        return {};
+        return reading;
     }
     const std::optional<double> number = ParseNumber(text.substr(start, length));
-    BoxNumber reading;
+    reading.found = number.has_value();
     reading.leading = number.value_or(0.0);
     if (length == end - start) {
         reading.whole = number;
@@ -266,6 +306,11 @@ std::string NumberText(double value)
         text += d.digits.substr(static_cast<std::size_t>(d.pointPos));
     }
     return text;
+}
+
+bool TextReadsBack(double value)
+{
+    return std::isfinite(value) && ReadWholeNumber(NumberText(value)).has_value();
 }
 
 std::string FormatNumber(double value, std::string_view pattern)

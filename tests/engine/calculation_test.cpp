@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,9 @@ TEST(Chain, EnergiesOrCostsTooLargeToShowAreBeyondCapability)
         {[](CalculationInput& in) { in.MotorRatingUsed = 1e308; }, false},
         {[](CalculationInput& in) { in.CostPerKwhCents = 1e300; }, false},
         {[](CalculationInput& in) { in.MotorEfficiencyPct = 5e-324; }, false},
+        // The part-load efficiency underflows to 0: nothing is divided by it.
+        {[](CalculationInput& in) { in.MotorEfficiencyPct = 1e-322; }, false},
+        {[](CalculationInput& in) { in.DriveEfficiencyPct = 1e-322; }, false},
         {[](CalculationInput& in) { in.AnnualHours = 1e290; }, true},
     };
     for (const Case& c : cases) {
@@ -195,6 +199,19 @@ TEST(Chain, EnergiesOrCostsTooLargeToShowAreBeyondCapability)
                       engine::CalculateComparison(With(Sample(SystemKind::Fan), c.change))),
                   c.within);
     }
+}
+
+TEST(SumEnergy, APartLoadEfficiencyOf0IsNotDividedBy)
+{
+    const engine::MethodEnergy e = engine::SumEnergy({100, 60, 0, 0, 0}, {100, 21.6, 0, 0, 0},
+                                                     {500, 500, 0, 0, 0}, {0.9, 0, 0, 0, 0}, false);
+    EXPECT_FALSE(e.withinCapability);
+    EXPECT_EQ(e.PointKwh[1], 0);
+    EXPECT_TRUE(std::isfinite(e.AnnualKwh));
+    const engine::MethodEnergy us = engine::SumEnergy({60, 0, 0, 0, 0}, {21.6, 0, 0, 0, 0},
+                                                      {500, 0, 0, 0, 0}, {0.9, 0, 0, 0, 0}, false);
+    EXPECT_TRUE(us.withinCapability);
+    EXPECT_NEAR(us.AnnualKwh, 8952, 1e-9);
 }
 
 TEST(SortProfilePoints, OrdersByFlowKeepingEachTimeWithItsFlow)
