@@ -36,33 +36,38 @@ class QuietPlatform : public forms::Platform {
     void closeWindow(forms::WindowId) override {}
 };
 
-void FillSampleData(program::ComparisonForm& form, program::AppState& state)
-{
-    const char* boxes[] = {"80",  "90", "98", "100", "100", "1", "16949", "30", "0",  "2000", "10",
-                           "100", "90", "80", "70",  "60",  "5", "10",    "20", "40", "25"};
-    for (int n = 2; n <= 22; ++n) {
-        form.Text[n].text = boxes[n - 2];
-    }
-    state.inputs.CurveExponentMethodA = 0.97;
-    state.inputs.CurveExponentMethodB = 1.94;
-    state.inputs.CurveExponentDrive = 3;
-}
-
-void BM_RunCalculation(benchmark::State& bench)
-{
+// The fan screen open with the sample data in its boxes.
+struct SampleFanScreen {
     const catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
     program::AppState state;
     AnsweringDialogs dialogs;
     QuietPlatform platform;
-    program::Session session(msg, state, dialogs, platform);
+    program::Session session{msg, state, dialogs, platform};
     program::ComparisonForm form = program::MakeComparisonForm(engine::SystemKind::Fan);
-    session.FanPrg = &form;
-    FillSampleData(form, state);
-    for (auto _ : bench) {
-        calculate::RunCalculation(session);
-        benchmark::DoNotOptimize(state.results.AnnualKwh);
+
+    SampleFanScreen()
+    {
+        session.FanPrg = &form;
+        const char* boxes[] = {"80", "90", "98",   "100", "100", "1",  "16949",
+                               "30", "0",  "2000", "10",  "100", "90", "80",
+                               "70", "60", "5",    "10",  "20",  "40", "25"};
+        for (int n = 2; n <= 22; ++n) {
+            form.Text[n].text = boxes[n - 2];
+        }
+        state.inputs.CurveExponentMethodA = 0.97;
+        state.inputs.CurveExponentMethodB = 1.94;
+        state.inputs.CurveExponentDrive = 3;
     }
-    if (form.Text[23].text != "7,326.") {
+};
+
+void BM_RunCalculation(benchmark::State& bench)
+{
+    SampleFanScreen screen;
+    for (auto _ : bench) {
+        calculate::RunCalculation(screen.session);
+        benchmark::DoNotOptimize(screen.state.results.AnnualKwh);
+    }
+    if (screen.form.Text[23].text != "7,326.") {
         bench.SkipWithError("the calculation did not give the sample savings");
     }
 }
@@ -70,16 +75,10 @@ BENCHMARK(BM_RunCalculation);
 
 void BM_CalculationChain(benchmark::State& bench)
 {
-    const catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
-    program::AppState state;
-    AnsweringDialogs dialogs;
-    QuietPlatform platform;
-    program::Session session(msg, state, dialogs, platform);
-    program::ComparisonForm form = program::MakeComparisonForm(engine::SystemKind::Fan);
-    session.FanPrg = &form;
-    FillSampleData(form, state);
+    SampleFanScreen screen;
     const engine::CalculationInput input =
-        calculate::LoadCalculationInputs(session, calculate::ReadDataTable(form)).input;
+        calculate::LoadCalculationInputs(screen.session, calculate::ReadDataTable(screen.form))
+            .input;
     for (auto _ : bench) {
         benchmark::DoNotOptimize(engine::CalculateComparison(input));
     }

@@ -49,24 +49,6 @@ std::optional<double> RatingFormulas::forwardRating(double flow, double pressure
     return Quotient((F / kLitresPerGallon) * (P / kMetresPerFoot), E * 0.01 * K * kHpPerKw);
 }
 
-std::optional<double> RatingFormulas::assumedFlow(double rating, double pressure,
-                                                  double efficiencyPct) const
-{
-    const double R = rating;
-    const double P = pressure;
-    const double E = efficiencyPct;
-    const double K = ConstantsFor(kind).K;
-    switch (FormOf(*this)) {
-    case Form::Us:
-        return Quotient(R * K * E * 0.01, P);
-    case Form::MetricFan:
-        return Quotient(R * kHpPerKw * K * E * 0.01 * kCmmPerCfm, P * kInchesOfWaterPerBar);
-    case Form::MetricPump:
-        break;
-    }
-    return Quotient(R * kHpPerKw * kLitresPerGallon * K * E * 0.01, P / kMetresPerFoot);
-}
-
 std::optional<double> RatingFormulas::flowForRating(double rating, double pressure,
                                                     double efficiencyPct) const
 {
@@ -83,6 +65,20 @@ std::optional<double> RatingFormulas::flowForRating(double rating, double pressu
         break;
     }
     return Quotient(R * kHpPerKw * kLitresPerGallon * K * E * 0.01 * kMetresPerFoot, P);
+}
+
+std::optional<double> RatingFormulas::assumedFlow(double rating, double pressure,
+                                                  double efficiencyPct) const
+{
+    // Only the Metric/UK pump's fill is written otherwise than its reverse.
+    if (FormOf(*this) != Form::MetricPump) {
+        return flowForRating(rating, pressure, efficiencyPct);
+    }
+    const double R = rating;
+    const double P = pressure;
+    const double E = efficiencyPct;
+    const double K = ConstantsFor(kind).K;
+    return Quotient(R * kHpPerKw * kLitresPerGallon * K * E * 0.01, P / kMetresPerFoot);
 }
 
 std::optional<DensityRating> RatingWithDensity(const RatingFormulas& f, double flow,

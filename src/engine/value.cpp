@@ -226,37 +226,6 @@ std::string Value::text() const
     return {};
 }
 
-double ReadLeadingNumber(std::string_view text)
-{
-    std::size_t start = 0;
-    while (start < text.size() && IsBlank(text[start])) {
-        ++start;
-    }
-    const std::string_view rest = text.substr(start);
-    const std::size_t length = NumberLength(rest);
-    if (length == 0) {
-        return 0;
-    }
-    return ParseNumber(rest.substr(0, length)).value_or(0.0);
-}
-
-std::optional<double> ReadWholeNumber(std::string_view text)
-{
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    while (start < end && IsBlank(text[start])) {
-        ++start;
-    }
-    while (end > start && IsBlank(text[end - 1])) {
-        --end;
-    }
-    const std::string_view body = text.substr(start, end - start);
-    if (body.empty() || NumberLength(body) != body.size()) {
-        return std::nullopt;
-    }
-    return ParseNumber(body);
-}
-
 BoxNumber ReadBoxNumber(std::string_view text)
 {
     std::size_t start = 0;
@@ -280,6 +249,16 @@ BoxNumber ReadBoxNumber(std::string_view text)
         reading.whole = number;
     }
     return reading;
+}
+
+double ReadLeadingNumber(std::string_view text)
+{
+    return ReadBoxNumber(text).leading;
+}
+
+std::optional<double> ReadWholeNumber(std::string_view text)
+{
+    return ReadBoxNumber(text).whole;
 }
 
 std::string NumberText(double value)
