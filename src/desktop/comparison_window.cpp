@@ -231,8 +231,8 @@ void ComparisonWindow::watchMouseMoves()
         report(canvas_->findChild<QWidget*>(QString::fromLatin1(control.name)), control.control);
     }
     // A list is its rows, its frame and its scroll bar.
-    for (const auto& [name, control] : {std::pair{"List1", HoverControl::List1},
-                                        std::pair{"List2", HoverControl::List2}}) {
+    for (const auto& [name, control] :
+         {std::pair{"List1", HoverControl::List1}, std::pair{"List2", HoverControl::List2}}) {
         auto* list = canvas_->findChild<QListWidget*>(QString::fromLatin1(name));
         for (QWidget* part : {static_cast<QWidget*>(list), list->viewport(),
                               static_cast<QWidget*>(list->verticalScrollBar())}) {

@@ -32,10 +32,14 @@ TEST_P(HelpPages, OkOnEveryPageShowsAllEightJoinedPagesAndTheIdleInstruction)
     screens::ComparisonScreen& screen = o.open(GetParam().kind, 0);
     const catalogue::MessageCatalogue& m = o.h.msg;
     const std::vector<std::string> expected{
-        m.MsgHelp1Text1 + "\n\n" + m.MsgHelp1Text2, m.MsgHelp2Text1 + "\n\n" + m.MsgHelp2Text2,
-        m.MsgHelp3Text1 + "\n\n" + m.MsgHelp3Text2, m.MsgHelp4Text1 + "\n\n" + m.MsgHelp4Text2,
-        m.MsgHelp5Text1 + "\n\n" + m.MsgHelp5Text2, m.MsgHelp6Text1 + "\n\n" + m.MsgHelp6Text2,
-        kPage7,                                     GetParam().page8,
+        m.MsgHelp1Text1 + "\n\n" + m.MsgHelp1Text2,
+        m.MsgHelp2Text1 + "\n\n" + m.MsgHelp2Text2,
+        m.MsgHelp3Text1 + "\n\n" + m.MsgHelp3Text2,
+        m.MsgHelp4Text1 + "\n\n" + m.MsgHelp4Text2,
+        m.MsgHelp5Text1 + "\n\n" + m.MsgHelp5Text2,
+        m.MsgHelp6Text1 + "\n\n" + m.MsgHelp6Text2,
+        kPage7,
+        GetParam().page8,
     };
     for (std::size_t page = 0; page < expected.size(); ++page) {
         o.h.dialogs.expectMessage(forms::Answer::Ok);
