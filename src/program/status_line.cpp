@@ -36,17 +36,6 @@ void ClearValueList(Session& s)
     }
 }
 
-void ClearSavingsAndCloseLists(Session& s)
-{
-    ComparisonForm* f = s.screen();
-    if (f == nullptr) {
-        return;
-    }
-    f->Text[23].text.clear();
-    f->Text[24].text.clear();
-    CloseValueLists(s);
-}
-
 void CloseValueLists(Session& s)
 {
     ComparisonForm* f = s.screen();
@@ -60,6 +49,17 @@ void CloseValueLists(Session& s)
     f->List2.visible = false;
     f->List2.clear();
     f->Picture6.visible = false;
+}
+
+void ClearSavingsAndCloseLists(Session& s)
+{
+    ComparisonForm* f = s.screen();
+    if (f == nullptr) {
+        return;
+    }
+    f->Text[23].text.clear();
+    f->Text[24].text.clear();
+    CloseValueLists(s);
 }
 
 void EnsureUnitsChosen(Session& s)
