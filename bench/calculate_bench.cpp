@@ -6,6 +6,7 @@
 #include "calculate/data_table.h"
 #include "catalogue/message_catalogue.h"
 #include "program/comparison_form.h"
+#include "program/sample_data.h"
 #include "program/session.h"
 
 namespace {
@@ -48,12 +49,7 @@ struct SampleFanScreen {
     SampleFanScreen()
     {
         session.FanPrg = &form;
-        const char* boxes[] = {"80", "90", "98",   "100", "100", "1",  "16949",
-                               "30", "0",  "2000", "10",  "100", "90", "80",
-                               "70", "60", "5",    "10",  "20",  "40", "25"};
-        for (int n = 2; n <= 22; ++n) {
-            form.Text[n].text = boxes[n - 2];
-        }
+        program::WriteSampleBoxes(form);
         state.inputs.CurveExponentMethodA = 0.97;
         state.inputs.CurveExponentMethodB = 1.94;
         state.inputs.CurveExponentDrive = 3;

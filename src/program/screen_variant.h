@@ -10,6 +10,9 @@
 
 namespace program {
 
+// The catalogue's own alias, under the name the window logics know.
+using catalogue::CatalogueText;
+
 struct ScreenVariant {
     catalogue::CatalogueText windowCaption;
     catalogue::CatalogueText commentsCaption; // the Comments menu at start

@@ -4,6 +4,9 @@
 #include "entry/entry.h"
 #include "program/screen_variant.h"
 #include "program/stages.h"
+#include "program/status_line.h"
+#include "screens/help_pages.h"
+#include "screens/report_command.h"
 #include "screens/screen_init.h"
 #include "screens/units_reset.h"
 
@@ -106,6 +109,19 @@ void ComparisonScreen::clickCommand5()
     calculate::RunCalculation(session_);
 }
 
+void ComparisonScreen::mouseMoveOver(HoverControl control)
+{
+    if (loaded_) {
+        MouseMoveOver(session_, form_, control);
+    }
+}
+
+void ComparisonScreen::clickMnuHelp()
+{
+    program::CloseValueLists(session_);
+    ShowHelpPages(session_, form_.kind);
+}
+
 void ComparisonScreen::clickMnuReset()
 {
     ResetCommand(session_, form_.kind);
@@ -126,8 +142,11 @@ void ComparisonScreen::clickMnuCalculate()
     calculate::RunCalculation(session_);
 }
 
-void ComparisonScreen::clickMnuReport() {}
-void ComparisonScreen::clickMnuHelp() {}
+void ComparisonScreen::clickMnuReport()
+{
+    ReportCommand(session_, form_);
+}
+
 void ComparisonScreen::clickMnuBack(int) {}
 void ComparisonScreen::tickTimer1() {}
 void ComparisonScreen::tickTimer2() {}
