@@ -5,6 +5,7 @@
 #include "program/screen_variant.h"
 #include "program/stages.h"
 #include "screens/screen_init.h"
+#include "screens/tutorial.h"
 #include "screens/units_reset.h"
 
 namespace screens {
@@ -128,9 +129,21 @@ void ComparisonScreen::clickMnuCalculate()
 
 void ComparisonScreen::clickMnuReport() {}
 void ComparisonScreen::clickMnuHelp() {}
-void ComparisonScreen::clickMnuBack(int) {}
-void ComparisonScreen::tickTimer1() {}
-void ComparisonScreen::tickTimer2() {}
+
+void ComparisonScreen::clickMnuBack(int item)
+{
+    ChooseTutorialStep(session_.state.tutorial, form_, item);
+}
+
+void ComparisonScreen::tickTimer1()
+{
+    TutorialTick(session_, form_);
+}
+
+void ComparisonScreen::tickTimer2()
+{
+    UnitsBlinkTick(form_);
+}
 
 void ComparisonScreen::keyDown(int key)
 {
