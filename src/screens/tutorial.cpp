@@ -114,93 +114,91 @@ constexpr Step kEndStep{
     .reportEnabled = true,
 };
 
-constexpr Steps kFanSteps{{
-    {.showsAllPictures = false,
-     .boxes = {Box{{{{&M::MsgTutorIntroText1}, {&M::MsgTutorIntroText2Fan}}}},
-               Box{{{{&M::MsgTutorUnitsText1}, {&M::MsgTutorUnitsText2}}}}},
-     .stage = program::StageUnits,
-     .preset = HideAllPictures,
-     .startsBlink = true,
-     .instruction = kUnitsInstruction},
-    // The fan screen leaves Calculate as it is, so that the button stays
-    // when the drive entry is chosen again while the Calculate stage waits.
-    {.back = Change::On,
-     .stage = program::StageDrive,
-     .preset = ShowOnlyDrivePicture,
-     .instruction = "Click on the picture of the AC Drive."},
-    {.stage = program::StageMotor,
-     .preset = ShowOnlyMotorPicture,
-     .instruction = "Click on the picture of the AC Motor.",
-     .command5 = Change::Off},
-    {.leadBox = Box{{{{&M::MsgTutorAssumedText1Fan},
-                      {&M::MsgTutorAssumedText2},
-                      {&M::MsgTutorAssumedText3Fan}}}},
-     .boxes = {Box{{{{&M::MsgTutorSystemText1Fan},
-                     {&M::MsgTutorSystemText2Fan},
-                     {&M::MsgTutorSystemText3Fan},
-                     {&M::MsgTutorSystemText4Fan, &M::MsgTutorSystemText5},
-                     {&M::MsgTutorSystemText6Fan}}}}},
-     .stage = program::StageSystem,
-     .preset = ShowOnlySystemPicture,
-     .instruction = "Click on the picture of the Fan System.",
-     .command5 = Change::Off},
-    kProfileStep,
-    kHoursStep,
-    kCostStep,
-    kCalculateStep,
-    {.boxes = {Box{{{{&M::MsgTutorReportText1}, {&M::MsgTutorReportText2}}}}},
-     .stage = program::StageReport,
-     .preset = HideAllPictures,
-     .instruction = "Select Report on the command line.",
-     .command5 = Change::Off,
-     .reportEnabled = true},
-    kSaveHintStep,
-    kEndStep,
-}};
+// What tells the two screens' tutorials apart.
+struct VariantSteps {
+    CatalogueText introText2;
+    Box motorBox;
+    CatalogueText assumedText1;
+    CatalogueText assumedText3;
+    std::array<CatalogueText, 5> systemTexts; // 1 to 4 and 6; 5 follows 4 directly
+    const char* systemInstruction;
+    const char* reportInstruction;
+    Change driveStepCommand5;
+};
 
-constexpr Steps kPumpSteps{{
-    {.showsAllPictures = false,
-     .boxes = {Box{{{{&M::MsgTutorIntroText1}, {&M::MsgTutorIntroText2Pump}}}},
-               Box{{{{&M::MsgTutorUnitsText1}, {&M::MsgTutorUnitsText2}}}}},
-     .stage = program::StageUnits,
-     .preset = HideAllPictures,
-     .startsBlink = true,
-     .instruction = kUnitsInstruction},
-    {.back = Change::On,
-     .stage = program::StageDrive,
-     .preset = ShowOnlyDrivePicture,
-     .instruction = "Click on the picture of the AC Drive.",
-     .command5 = Change::Off},
-    {.boxes = {Box{{{{&M::MsgTutorMotorText}}}}},
-     .stage = program::StageMotor,
-     .preset = ShowOnlyMotorPicture,
-     .instruction = "Click on the picture of the AC Motor.",
-     .command5 = Change::Off},
-    {.leadBox = Box{{{{&M::MsgTutorAssumedText1Pump},
-                      {&M::MsgTutorAssumedText2},
-                      {&M::MsgTutorAssumedText3Pump}}}},
-     .boxes = {Box{{{{&M::MsgTutorSystemText1Pump},
-                     {&M::MsgTutorSystemText2Pump},
-                     {&M::MsgTutorSystemText3Pump},
-                     {&M::MsgTutorSystemText4Pump, &M::MsgTutorSystemText5},
-                     {&M::MsgTutorSystemText6Pump}}}}},
-     .stage = program::StageSystem,
-     .preset = ShowOnlySystemPicture,
-     .instruction = "Click on the picture of the Pump System.",
-     .command5 = Change::Off},
-    kProfileStep,
-    kHoursStep,
-    kCostStep,
-    kCalculateStep,
-    {.boxes = {Box{{{{&M::MsgTutorReportText1}, {&M::MsgTutorReportText2}}}}},
-     .stage = program::StageReport,
-     .preset = HideAllPictures,
-     .instruction = "Click on Report on the command line.",
-     .command5 = Change::Off,
-     .reportEnabled = true},
-    kSaveHintStep,
-    kEndStep,
-}};
+constexpr Steps MakeSteps(const VariantSteps& v)
+{
+    const std::array<CatalogueText, 5>& system = v.systemTexts;
+    return {{
+        {.showsAllPictures = false,
+         .boxes = {Box{{{{&M::MsgTutorIntroText1}, {v.introText2}}}},
+                   Box{{{{&M::MsgTutorUnitsText1}, {&M::MsgTutorUnitsText2}}}}},
+         .stage = program::StageUnits,
+         .preset = HideAllPictures,
+         .startsBlink = true,
+         .instruction = kUnitsInstruction},
+        {.back = Change::On,
+         .stage = program::StageDrive,
+         .preset = ShowOnlyDrivePicture,
+         .instruction = "Click on the picture of the AC Drive.",
+         .command5 = v.driveStepCommand5},
+        {.boxes = {v.motorBox},
+         .stage = program::StageMotor,
+         .preset = ShowOnlyMotorPicture,
+         .instruction = "Click on the picture of the AC Motor.",
+         .command5 = Change::Off},
+        {.leadBox = Box{{{{v.assumedText1}, {&M::MsgTutorAssumedText2}, {v.assumedText3}}}},
+         .boxes = {Box{{{{system[0]},
+                         {system[1]},
+                         {system[2]},
+                         {system[3], &M::MsgTutorSystemText5},
+                         {system[4]}}}}},
+         .stage = program::StageSystem,
+         .preset = ShowOnlySystemPicture,
+         .instruction = v.systemInstruction,
+         .command5 = Change::Off},
+        kProfileStep,
+        kHoursStep,
+        kCostStep,
+        kCalculateStep,
+        {.boxes = {Box{{{{&M::MsgTutorReportText1}, {&M::MsgTutorReportText2}}}}},
+         .stage = program::StageReport,
+         .preset = HideAllPictures,
+         .instruction = v.reportInstruction,
+         .command5 = Change::Off,
+         .reportEnabled = true},
+        kSaveHintStep,
+        kEndStep,
+    }};
+}
+
+constexpr Steps kFanSteps = MakeSteps({
+    .introText2 = &M::MsgTutorIntroText2Fan,
+    .motorBox = {},
+    .assumedText1 = &M::MsgTutorAssumedText1Fan,
+    .assumedText3 = &M::MsgTutorAssumedText3Fan,
+    .systemTexts = {&M::MsgTutorSystemText1Fan, &M::MsgTutorSystemText2Fan,
+                    &M::MsgTutorSystemText3Fan, &M::MsgTutorSystemText4Fan,
+                    &M::MsgTutorSystemText6Fan},
+    .systemInstruction = "Click on the picture of the Fan System.",
+    .reportInstruction = "Select Report on the command line.",
+    // The button stays when the drive entry is chosen again from the Back
+    // menu while the Calculate stage waits.
+    .driveStepCommand5 = Change::Unchanged,
+});
+
+constexpr Steps kPumpSteps = MakeSteps({
+    .introText2 = &M::MsgTutorIntroText2Pump,
+    .motorBox = Box{{{{&M::MsgTutorMotorText}}}},
+    .assumedText1 = &M::MsgTutorAssumedText1Pump,
+    .assumedText3 = &M::MsgTutorAssumedText3Pump,
+    .systemTexts = {&M::MsgTutorSystemText1Pump, &M::MsgTutorSystemText2Pump,
+                    &M::MsgTutorSystemText3Pump, &M::MsgTutorSystemText4Pump,
+                    &M::MsgTutorSystemText6Pump},
+    .systemInstruction = "Click on the picture of the Pump System.",
+    .reportInstruction = "Click on Report on the command line.",
+    .driveStepCommand5 = Change::Off,
+});
 
 void Apply(Change change, bool& flag)
 {

@@ -12,6 +12,7 @@
 #include "program/stages.h"
 #include "screens/comparison_screen.h"
 #include "support/harness.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ using engine::SystemKind;
 using forms::Answer;
 using testing_support::Harness;
 
-// Visibility of Picture1, 2, 3, 4, 5 and 8.
-using Shown = std::array<bool, 6>;
+using testing_support::Shown;
+using testing_support::ShownOf;
 constexpr Shown kAllHidden{false, false, false, false, false, false};
 constexpr Shown kAllShown{true, true, true, true, true, true};
 constexpr Shown kDriveOnly{true, false, false, false, false, false};
@@ -29,12 +30,6 @@ constexpr Shown kSystemOnly{false, false, true, false, false, false};
 constexpr Shown kProfileOnly{false, false, false, true, false, false};
 constexpr Shown kCostOnly{false, false, false, false, true, false};
 constexpr Shown kClockOnly{false, false, false, false, false, true};
-
-Shown ShownOf(const program::ComparisonForm& f)
-{
-    return {f.Picture1.visible, f.Picture2.visible, f.Picture3.visible,
-            f.Picture4.visible, f.Picture5.visible, f.Picture8.visible};
-}
 
 // What a step leaves on the screen.
 struct StepSeen {

@@ -9,6 +9,7 @@
 
 #include "screen_fixture.h"
 #include "screens/picture_presets.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -16,15 +17,10 @@ using engine::SystemKind;
 using forms::Answer;
 using screens_test::OpenScreen;
 
-using Shown = std::array<bool, 6>;
+using testing_support::Shown;
+using testing_support::ShownOf;
 constexpr Shown kAllShown{true, true, true, true, true, true};
 constexpr Shown kAllHidden{false, false, false, false, false, false};
-
-Shown ShownOf(const program::ComparisonForm& f)
-{
-    return {f.Picture1.visible, f.Picture2.visible, f.Picture3.visible,
-            f.Picture4.visible, f.Picture5.visible, f.Picture8.visible};
-}
 
 // What the screen shows behind a tutorial box.
 struct Behind {
