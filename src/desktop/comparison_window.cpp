@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "desktop/frame_widget.h"
 #include "desktop/geometry.h"
 #include "desktop/keys.h"
+#include "desktop/mouse_moves.h"
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
 
@@ -45,6 +47,7 @@ ComparisonWindow::ComparisonWindow(program::Session& session, engine::SystemKind
     preparePictures();
     buildMenus();
     buildControls();
+    watchMouseMoves();
     // The screen sees every key before its controls.
     new KeyPreview(this, [this](int code) {
         forward([this, code] { screen_->keyDown(code); });
@@ -203,6 +206,39 @@ void ComparisonWindow::buildControls()
     auto& timer2 = bindings_.add<TimerAdapter>(f.Timer2, this, paused);
     timer2.timer()->setObjectName(QStringLiteral("Timer2"));
     timer2.onTick([this] { forward([this] { screen_->tickTimer2(); }); });
+}
+
+void ComparisonWindow::watchMouseMoves()
+{
+    using screens::HoverControl;
+    const auto report = [this](QWidget* widget, HoverControl control) {
+        WatchMouseMoves(widget, [this, control] {
+            forward([this, control] { screen_->mouseMoveOver(control); });
+        });
+    };
+    report(canvas_, HoverControl::Surface);
+    const struct {
+        const char* name;
+        HoverControl control;
+    } controls[] = {{"lblText1", HoverControl::lblText1}, {"Picture1", HoverControl::Picture1},
+                    {"Picture2", HoverControl::Picture2}, {"Picture3", HoverControl::Picture3},
+                    {"Picture4", HoverControl::Picture4}, {"Picture5", HoverControl::Picture5},
+                    {"Picture6", HoverControl::Picture6}, {"Picture7", HoverControl::Picture7},
+                    {"Picture8", HoverControl::Picture8}, {"Option1", HoverControl::Option1},
+                    {"Option2", HoverControl::Option2},   {"Option3", HoverControl::Option3},
+                    {"Command5", HoverControl::Command5}};
+    for (const auto& control : controls) {
+        report(canvas_->findChild<QWidget*>(QString::fromLatin1(control.name)), control.control);
+    }
+    // A list is its rows, its frame and its scroll bar.
+    for (const auto& [name, control] :
+         {std::pair{"List1", HoverControl::List1}, std::pair{"List2", HoverControl::List2}}) {
+        auto* list = canvas_->findChild<QListWidget*>(QString::fromLatin1(name));
+        for (QWidget* part : {static_cast<QWidget*>(list), list->viewport(),
+                              static_cast<QWidget*>(list->verticalScrollBar())}) {
+            report(part, control);
+        }
+    }
 }
 
 void ComparisonWindow::pickOption(int option)

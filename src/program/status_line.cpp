@@ -36,6 +36,21 @@ void ClearValueList(Session& s)
     }
 }
 
+void CloseValueLists(Session& s)
+{
+    ComparisonForm* f = s.screen();
+    if (f == nullptr) {
+        return;
+    }
+    // The label keeps what it shows until the next ShowStatusText.
+    s.state.program.StatusText = s.msg.MsgHintIdle;
+    f->List1.visible = false;
+    f->List1.clear();
+    f->List2.visible = false;
+    f->List2.clear();
+    f->Picture6.visible = false;
+}
+
 void ClearSavingsAndCloseLists(Session& s)
 {
     ComparisonForm* f = s.screen();
@@ -44,13 +59,7 @@ void ClearSavingsAndCloseLists(Session& s)
     }
     f->Text[23].text.clear();
     f->Text[24].text.clear();
-    // The label keeps what it shows until the next ShowStatusText.
-    s.state.program.StatusText = s.msg.MsgHintIdle;
-    f->List1.visible = false;
-    f->List1.clear();
-    f->List2.visible = false;
-    f->List2.clear();
-    f->Picture6.visible = false;
+    CloseValueLists(s);
 }
 
 void EnsureUnitsChosen(Session& s)

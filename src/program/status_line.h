@@ -11,6 +11,10 @@ namespace program {
 void ShowStatusText(Session& s);
 void ShowValueList(Session& s);
 void ClearValueList(Session& s);
+// Hides and empties both lists and the panel; StatusText becomes the idle
+// instruction without being shown. The savings boxes stay.
+void CloseValueLists(Session& s);
+// The savings boxes emptied, then CloseValueLists.
 void ClearSavingsAndCloseLists(Session& s);
 void EnsureUnitsChosen(Session& s);
 bool MetricOrUkSelected(Session& s);

@@ -4,6 +4,8 @@
 #include "entry/entry.h"
 #include "program/screen_variant.h"
 #include "program/stages.h"
+#include "program/status_line.h"
+#include "screens/help_pages.h"
 #include "screens/screen_init.h"
 #include "screens/tutorial.h"
 #include "screens/units_reset.h"
@@ -107,6 +109,19 @@ void ComparisonScreen::clickCommand5()
     calculate::RunCalculation(session_);
 }
 
+void ComparisonScreen::mouseMoveOver(HoverControl control)
+{
+    if (loaded_) {
+        MouseMoveOver(session_, form_, control);
+    }
+}
+
+void ComparisonScreen::clickMnuHelp()
+{
+    program::CloseValueLists(session_);
+    ShowHelpPages(session_, form_.kind);
+}
+
 void ComparisonScreen::clickMnuReset()
 {
     ResetCommand(session_, form_.kind);
@@ -128,7 +143,6 @@ void ComparisonScreen::clickMnuCalculate()
 }
 
 void ComparisonScreen::clickMnuReport() {}
-void ComparisonScreen::clickMnuHelp() {}
 
 void ComparisonScreen::clickMnuBack(int item)
 {

@@ -4,6 +4,7 @@
 
 #include "entry/entry.h"
 #include "program/screen_variant.h"
+#include "screens/hover_hints.h"
 
 namespace screens {
 
@@ -141,7 +142,7 @@ void LoadComparisonPictures(program::ComparisonForm& f)
 void InitComparisonScreen(program::Session& s)
 {
     program::ProgramState& p = s.state.program;
-    p.hover = program::HoverFlags{};
+    ClearHoverFlags(p);
     p.StatusText = s.msg.MsgHintScreenStart;
     program::ShowStatusText(s);
 

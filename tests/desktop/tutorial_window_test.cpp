@@ -1,6 +1,6 @@
 // The tutorial on the Qt timers: its first tick a second after the screen
 // opens, its boxes as real message boxes, the blink of the units label, and
-// a tick that falls due while a box is up running after the box.
+// a tick that falls due while a help page is up running after it.
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -21,7 +21,7 @@ class TutorialWindowTest : public QObject {
   private slots:
     void cleanup() { desktop_testing::StopModalWatches(); }
     void firstStepComesAfterASecondAndBlinksTheUnitsLabel();
-    void aTickDueWhileABoxIsUpRunsAfterTheBox();
+    void aTickDueWhileAHelpPageIsUpRunsAfterIt();
 
   private:
     // Opens the fan screen in the tutorial and answers step 1's two boxes;
@@ -90,7 +90,7 @@ void TutorialWindowTest::firstStepComesAfterASecondAndBlinksTheUnitsLabel()
     QCOMPARE(red(), colour);
 }
 
-void TutorialWindowTest::aTickDueWhileABoxIsUpRunsAfterTheBox()
+void TutorialWindowTest::aTickDueWhileAHelpPageIsUpRunsAfterIt()
 {
     desktop_testing::Program program;
     ComparisonWindow* window = openAtTheUnitsStage(program);
@@ -102,14 +102,18 @@ void TutorialWindowTest::aTickDueWhileABoxIsUpRunsAfterTheBox()
     QVERIFY(form.Timer1.enabled);
     int stepDuringBox = 0;
     bool backDuringBox = true;
+    QString helpTitle;
     WhenModalShows([&](QWidget* modal) {
         // Well past the tick's 200 ms.
         QTest::qWait(600);
         stepDuringBox = program.state.tutorial.CurrentTutorialStep;
         backDuringBox = form.mnuback.enabled;
-        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        helpTitle = box->windowTitle();
+        box->button(QMessageBox::Cancel)->click();
     });
-    program.dialogs.messageBox("A box of another command", "Help", forms::BoxStyle::Information);
+    window->findChild<QAction*>(QStringLiteral("mnuhelp"))->trigger();
+    QCOMPARE(helpTitle, QString::fromStdString(program.msg.MsgHelp1Title));
     QCOMPARE(stepDuringBox, 2);
     QVERIFY(!backDuringBox);
     QTRY_COMPARE(program.state.tutorial.CurrentTutorialStep, 3);
