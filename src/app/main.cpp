@@ -8,6 +8,7 @@
 #include "desktop/program_look.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_platform.h"
+#include "desktop/report_window.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "program/state.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     desktop::QtPlatform platform(host);
     program::Session session(catalogue, state, dialogs, platform);
     desktop::RegisterComparisonWindows(host, session);
+    desktop::RegisterReportWindows(host, session);
 
     // Until the start screen exists, the fan screen opens as the start menu
     // opens it: with the tutorial on.

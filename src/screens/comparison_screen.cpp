@@ -6,6 +6,7 @@
 #include "program/stages.h"
 #include "program/status_line.h"
 #include "screens/help_pages.h"
+#include "screens/report_command.h"
 #include "screens/screen_init.h"
 #include "screens/tutorial.h"
 #include "screens/units_reset.h"
@@ -142,7 +143,10 @@ void ComparisonScreen::clickMnuCalculate()
     calculate::RunCalculation(session_);
 }
 
-void ComparisonScreen::clickMnuReport() {}
+void ComparisonScreen::clickMnuReport()
+{
+    ReportCommand(session_, form_);
+}
 
 void ComparisonScreen::clickMnuBack(int item)
 {

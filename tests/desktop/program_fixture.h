@@ -10,6 +10,7 @@
 #include "desktop/comparison_window.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_platform.h"
+#include "desktop/report_window.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "program/state.h"
@@ -29,6 +30,7 @@ struct Program {
     {
         host.setExitWhenLastClosed(false);
         desktop::RegisterComparisonWindows(host, session);
+        desktop::RegisterReportWindows(host, session);
     }
     ~Program() { host.closeAll(); }
 

@@ -72,13 +72,21 @@ class ScriptedPlatform : public forms::Platform {
     std::vector<forms::WindowId> closedWindows;
     // Runs when closeWindow is called, so a test can unload the window's logic.
     std::function<void(forms::WindowId)> onClose;
+    // Runs when showWindow is called, so a test can load the window's logic.
+    std::function<void(forms::WindowId)> onShow;
 
     forms::Date today() override { return date; }
     void beep() override { ++beeps; }
     bool printWindowImage(forms::WindowId window) override;
     void endProgram() override { ++endProgramCalls; }
     forms::ScreenSize screenSize() override { return screen; }
-    void showWindow(forms::WindowId window) override { shownWindows.push_back(window); }
+    void showWindow(forms::WindowId window) override
+    {
+        shownWindows.push_back(window);
+        if (onShow) {
+            onShow(window);
+        }
+    }
     void hideWindow(forms::WindowId window) override { hiddenWindows.push_back(window); }
     void closeWindow(forms::WindowId window) override;
 };
