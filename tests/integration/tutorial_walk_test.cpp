@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "program/stages.h"
+#include "reports/report_fixture.h"
 #include "screens/comparison_screen.h"
 #include "support/harness.h"
 #include "support/pictures.h"
@@ -18,7 +19,6 @@ namespace {
 
 using engine::SystemKind;
 using forms::Answer;
-using testing_support::Harness;
 
 using testing_support::Shown;
 using testing_support::ShownOf;
@@ -143,9 +143,7 @@ class TutorialWalk : public ::testing::TestWithParam<SystemKind> {
   protected:
     void SetUp() override
     {
-        h.state.tutorial.TutorialMode = 1;
-        screen = std::make_unique<screens::ComparisonScreen>(h.session, GetParam());
-        screen->load();
+        screen = &o.open(GetParam(), 1);
         expected = ExpectedSteps(h.msg, GetParam());
     }
 
@@ -233,10 +231,6 @@ class TutorialWalk : public ::testing::TestWithParam<SystemKind> {
         screen->clickCommand5();
     }
 
-    // Until the report window exists, its load and Exit are its re-arming.
-    void ReportWindowLoads() { program::ReportWindowRearm(h.session); }
-    void ReportWindowExits() { program::ReportWindowRearm(h.session); }
-
     // From the armed timer after the cost pick through steps 8 and 9.
     void CalculateStage()
     {
@@ -290,8 +284,10 @@ class TutorialWalk : public ::testing::TestWithParam<SystemKind> {
         Pick("10.");
     }
 
-    Harness h;
-    std::unique_ptr<screens::ComparisonScreen> screen;
+    // The screen with the report window logic that its Report command opens.
+    reports_test::ReportedScreen o;
+    testing_support::Harness& h = o.h;
+    screens::ComparisonScreen* screen = nullptr;
     std::vector<StepSeen> expected;
 };
 
@@ -331,14 +327,23 @@ TEST_P(TutorialWalk, LeadsStageByStageFromTheUnitsToFreeUse)
     EntryStages();
     CalculateStage();
 
-    // The Report command opens the report window, whose load and Exit each
-    // bring one step.
-    ReportWindowLoads();
+    // The Report command opens the report window, whose load brings step 10
+    // over it and whose Exit brings the last step.
+    screen->clickMnuReport();
+    ASSERT_NE(o.report, nullptr);
+    EXPECT_EQ(o.reportLoads, 1);
+    EXPECT_EQ(o.report->windowId(), screen->form().kind == SystemKind::Fan
+                                        ? forms::WindowId::FanReport
+                                        : forms::WindowId::PumpReport);
     ExpectArmed();
     Tick(10);
     EXPECT_EQ(t().CurrentTutorialStep, 11);
     EXPECT_EQ(t().TutorialMode, 1);
-    ReportWindowExits();
+    // The report stage waits on until the end; the window moved the tutorial.
+    EXPECT_EQ(t().StageWaiting[program::StageReport], 1);
+    o.report->clickCommand1();
+    EXPECT_EQ(o.report, nullptr);
+    EXPECT_EQ(h.platform.shownWindows.back(), screen->windowId());
     ExpectArmed();
     Tick(11);
 
@@ -400,6 +405,38 @@ TEST_P(TutorialWalk, BackToCostsAfterTheReportStepOpensTheCostStageAgain)
     ExpectArmed();
     Tick(9);
     EXPECT_EQ(t().StageWaiting[program::StageReport], 1);
+}
+
+// Kept as the tutorial has it: a refused Calculate and a refused Report hand
+// their stages on, so step 10 runs at once and the last step waits for a
+// report window that the disabled Report menu can no longer open.
+TEST_P(TutorialWalk, ARefusedReportBringsStep10AtOnceAndLeavesTheLastStepWaiting)
+{
+    Tick(1);
+    screen->clickOption(3);
+    Tick(2);
+    EntryStages();
+    ExpectArmed();
+    Tick(8);
+    screen->editText(3, "");
+    h.dialogs.expectMessage(Answer::Ok);
+    screen->clickCommand5();
+    EXPECT_EQ(h.dialogs.last().title, "Saving Calculation Error");
+    ExpectArmed();
+    Tick(9);
+
+    // No results yet: the sample question, answered No.
+    h.dialogs.expectMessage(Answer::No);
+    screen->clickMnuReport();
+    EXPECT_EQ(h.dialogs.last().title, "Load an application example");
+    EXPECT_EQ(o.report, nullptr);
+    ExpectArmed();
+    Tick(10);
+    EXPECT_EQ(t().CurrentTutorialStep, 11);
+    EXPECT_FALSE(f().Timer1.enabled);
+    EXPECT_FALSE(f().mnureport.enabled);
+    EXPECT_TRUE(f().mnuback.enabled);
+    EXPECT_EQ(t().TutorialMode, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, TutorialWalk,
