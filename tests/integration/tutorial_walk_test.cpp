@@ -20,10 +20,10 @@ namespace {
 using engine::SystemKind;
 using forms::Answer;
 
+using testing_support::kAllHidden;
+using testing_support::kAllShown;
 using testing_support::Shown;
 using testing_support::ShownOf;
-constexpr Shown kAllHidden{false, false, false, false, false, false};
-constexpr Shown kAllShown{true, true, true, true, true, true};
 constexpr Shown kDriveOnly{true, false, false, false, false, false};
 constexpr Shown kMotorOnly{false, true, false, false, false, false};
 constexpr Shown kSystemOnly{false, false, true, false, false, false};

@@ -17,10 +17,10 @@ using engine::SystemKind;
 using forms::Answer;
 using screens_test::OpenScreen;
 
+using testing_support::kAllHidden;
+using testing_support::kAllShown;
 using testing_support::Shown;
 using testing_support::ShownOf;
-constexpr Shown kAllShown{true, true, true, true, true, true};
-constexpr Shown kAllHidden{false, false, false, false, false, false};
 
 // What the screen shows behind a tutorial box.
 struct Behind {

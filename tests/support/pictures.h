@@ -9,6 +9,8 @@ namespace testing_support {
 
 // Visibility of Picture1, 2, 3, 4, 5 and 8.
 using Shown = std::array<bool, 6>;
+inline constexpr Shown kAllShown{true, true, true, true, true, true};
+inline constexpr Shown kAllHidden{false, false, false, false, false, false};
 
 inline Shown ShownOf(const program::ComparisonForm& f)
 {
