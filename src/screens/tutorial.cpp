@@ -14,7 +14,7 @@ namespace screens {
 namespace {
 
 using M = catalogue::MessageCatalogue;
-using program::CatalogueText;
+using catalogue::CatalogueText;
 
 constexpr int kLastStep = 11;
 constexpr int kStageIntervalMs = 200;
