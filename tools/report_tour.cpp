@@ -3,9 +3,6 @@
 // look at. Usage: report_tour OUTPUT_DIR [US|UK|MT]
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
-#include <QTimer>
-#include <cstdio>
 
 #include "catalogue/message_catalogue.h"
 #include "desktop/comparison_window.h"
@@ -13,6 +10,7 @@
 #include "desktop/qt_platform.h"
 #include "desktop/report_window.h"
 #include "desktop/window_host.h"
+#include "tour_support.h"
 
 namespace {
 
@@ -34,13 +32,6 @@ class TourDialogs : public forms::Dialogs {
   private:
     const catalogue::MessageCatalogue& msg_;
 };
-
-void Settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 } // namespace
 
@@ -80,19 +71,14 @@ int main(int argc, char* argv[])
         screen.clickMnuCalculate();
         screen.clickMnuReport();
         host.refreshAll();
-        Settle(500);
+        tour::Settle(500);
         const forms::WindowId reportId =
             fan ? forms::WindowId::FanReport : forms::WindowId::PumpReport;
-        QWidget* report = host.find(reportId)->widget();
-        const QRect area = report->frameGeometry();
-        const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
-            0, area.x(), area.y(), area.width(), area.height());
-        const QString path = QDir(dir).filePath(
-            QString::fromLatin1(fan ? "fan-report-" : "pump-report-") + unitArg + ".png");
-        std::printf("%s %s\n", picture.save(path) ? "saved" : "could not save", qPrintable(path));
+        tour::Save(tour::Desktop(host.find(reportId)->widget()), dir,
+                   QString::fromLatin1(fan ? "fan-report-" : "pump-report-") + unitArg);
         platform.closeWindow(reportId);
         platform.closeWindow(id);
-        Settle(200);
+        tour::Settle(200);
     }
     host.closeAll();
     return 0;

@@ -29,8 +29,10 @@ int main(int argc, char* argv[])
     desktop::RegisterComparisonWindows(host, session);
     desktop::RegisterReportWindows(host, session);
 
-    // Until the start screen exists, the fan screen opens in free use.
-    state.tutorial.TutorialMode = 0;
+    // Until the start screen exists, the fan screen opens as the start menu
+    // opens it: with the tutorial on.
+    state.tutorial.TutorialMode = 1;
+    state.program.CommentsOff = 0;
     platform.showWindow(forms::WindowId::FanPrg);
     if (desktop::HostedWindow* first = host.find(forms::WindowId::FanPrg)) {
         desktop::InstallFirstPaintProbe(first->widget());

@@ -153,22 +153,7 @@ void ReportWindow::unload()
 
 void ReportWindow::refresh()
 {
-    const forms::Window& window = report_->form().window;
-    const QString caption = ToQString(window.caption);
-    if (windowTitle() != caption) {
-        setWindowTitle(caption);
-    }
-    QPalette colours = palette();
-    if (colours.color(QPalette::Window) != ToQColor(window.backColor)) {
-        colours.setColor(QPalette::Window, ToQColor(window.backColor));
-        setPalette(colours);
-    }
-    FitOuterSize(this, SizeToPixels(window.rect));
-    if (!(window.rect == placed_)) {
-        // Only a new place from the logic moves the window; the user may drag it.
-        placed_ = window.rect;
-        move(TwipsToPixels(window.rect.left), TwipsToPixels(window.rect.top));
-    }
+    ShowWindowModel(this, this, report_->form().window, placed_);
     bindings_.refresh();
 }
 

@@ -4,9 +4,6 @@ namespace program {
 
 namespace {
 
-constexpr int kFirstFlowBox = 13;
-constexpr int kFirstTimeBox = 18;
-
 struct SampleEntry {
     int box;
     engine::Value ComparisonInputs::*input; // none for the profile's boxes

@@ -8,7 +8,7 @@ namespace reports {
 namespace {
 
 using catalogue::MessageCatalogue;
-using Text = std::string MessageCatalogue::*;
+using Text = catalogue::CatalogueText;
 
 // Texts that differ between the fan and the pump report; the unit-dependent
 // ones come as US and as Metric and UK.

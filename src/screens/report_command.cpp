@@ -12,7 +12,8 @@ namespace {
 void OfferSampleData(program::Session& s, const program::ComparisonForm& f)
 {
     program::CloseValueLists(s);
-    if (!f.Text[23].text.empty() && !f.Text[24].text.empty()) {
+    if (!f.Text[program::kSavingsVsMethodABox].text.empty() &&
+        !f.Text[program::kSavingsVsMethodBBox].text.empty()) {
         LoadSampleData(s);
         return;
     }
@@ -49,7 +50,8 @@ bool OpenReport(program::Session& s, program::ComparisonForm& f)
         OfferSampleData(s, f);
         return false;
     }
-    if (f.Text[23].text.empty() || f.Text[24].text.empty()) {
+    if (f.Text[program::kSavingsVsMethodABox].text.empty() ||
+        f.Text[program::kSavingsVsMethodBBox].text.empty()) {
         s.dialogs.messageBox(msg.MsgReportNeedsCalc, msg.MsgReportErrorTitle,
                              forms::BoxStyle::Exclamation);
         return false;

@@ -41,6 +41,9 @@ class ScriptedDialogs : public forms::Dialogs {
     std::size_t pending() const { return script_.size(); }
     const ShownBox& last() const { return shown.back(); }
     std::vector<ShownBox> shown;
+    // Runs while a message or input box is up, before it is answered, so a
+    // test can see what the window shows behind it.
+    std::function<void(const ShownBox&)> whileShown;
 
     ~ScriptedDialogs() override;
 
