@@ -61,6 +61,29 @@ QPushButton* Button(QWidget* window, const char* name)
     return window->findChild<QPushButton*>(QLatin1String(name));
 }
 
+struct ShownBox {
+    QString title;
+    QString text;
+    int icon = -1;
+};
+
+// Save File with Yes and the name box's default; the box that ends it.
+ShownBox SaveUnderTheDefaultName(QWidget* window)
+{
+    ShownBox last;
+    AnswerModals({
+        [](QWidget* modal) { Press(modal, M::Yes); },
+        [](QWidget* modal) { qobject_cast<QInputDialog*>(modal)->accept(); },
+        [&last](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            last = {box->windowTitle(), box->text(), box->icon()};
+            Press(modal, M::Ok);
+        },
+    });
+    QTest::mouseClick(Button(window, "Command2"), Qt::LeftButton);
+    return last;
+}
+
 bool ButtonsShown(QWidget* window)
 {
     return !Button(window, "Command1")->isHidden() && !Button(window, "Command2")->isHidden() &&
@@ -168,25 +191,11 @@ void ReportOutputTest::aFileThatCannotBeWrittenIsNotSaved()
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("FANDATA.TXT")));
     ReportWindow* window = openReport();
     QVERIFY(window != nullptr);
-    QString failureTitle;
-    QString failureText;
-    int failureIcon = -1;
-    AnswerModals({
-        [](QWidget* modal) { Press(modal, M::Yes); },
-        [](QWidget* modal) { qobject_cast<QInputDialog*>(modal)->accept(); },
-        [&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            failureTitle = box->windowTitle();
-            failureText = box->text();
-            failureIcon = box->icon();
-            Press(modal, M::Ok);
-        },
-    });
-    QTest::mouseClick(Button(window, "Command2"), Qt::LeftButton);
+    const ShownBox failure = SaveUnderTheDefaultName(window);
 
-    QCOMPARE(failureTitle, QStringLiteral("SAVING A COPY OF THE DATA"));
-    QCOMPARE(failureIcon, int(M::Critical));
-    const QStringList paragraphs = failureText.split(QStringLiteral("\n\n"));
+    QCOMPARE(failure.title, QStringLiteral("SAVING A COPY OF THE DATA"));
+    QCOMPARE(failure.icon, int(M::Critical));
+    const QStringList paragraphs = failure.text.split(QStringLiteral("\n\n"));
     QCOMPARE(paragraphs.size(), 3);
     QCOMPARE(paragraphs[0], QStringLiteral("The file FANDATA.TXT could not be written."));
     QVERIFY(!paragraphs[1].trimmed().isEmpty()); // the system's reason
@@ -212,18 +221,10 @@ void ReportOutputTest::aReadOnlyFolderKeepsTheOldFile()
     QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::ExeOwner));
     ReportWindow* window = openReport();
     QVERIFY(window != nullptr);
-    QString failureTitle;
-    AnswerModals({
-        [](QWidget* modal) { Press(modal, M::Yes); },
-        [](QWidget* modal) { qobject_cast<QInputDialog*>(modal)->accept(); },
-        [&](QWidget* modal) {
-            failureTitle = modal->windowTitle();
-            Press(modal, M::Ok);
-        },
-    });
-    QTest::mouseClick(Button(window, "Command2"), Qt::LeftButton);
+    const ShownBox failure = SaveUnderTheDefaultName(window);
 
-    QCOMPARE(failureTitle, QStringLiteral("SAVING A COPY OF THE DATA"));
+    QCOMPARE(failure.title, QStringLiteral("SAVING A COPY OF THE DATA"));
+    QCOMPARE(failure.icon, int(M::Critical));
     QCOMPARE(Button(window, "Command2")->text(), QStringLiteral("&Save File"));
     QFile old(folder_->filePath(QStringLiteral("FANDATA.TXT")));
     QVERIFY(old.open(QIODevice::ReadOnly));

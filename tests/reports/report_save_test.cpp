@@ -159,11 +159,70 @@ TEST(SaveFile, GatesBeforeTheFile)
     }
 }
 
-TEST(SaveFile, FanBoxesSayWhatTheyShould)
+TEST(SaveFile, EachReportSaysWhatItShould)
+{
+    const struct {
+        SystemKind kind;
+        const char* confirm;
+        const char* defaultName;
+        const char* saved;
+        const char* already;
+    } cases[] = {
+        {SystemKind::Fan,
+         "You can save a copy of the data or continue.\n\n"
+         "Click on [Yes] to save the data. Click on [No] to cancel saving this data. \n\n"
+         "You should be able to recover FANDATA.TXT with most word processors.",
+         "FANDATA",
+         "You can view or print FANDATA.TXT by running NOTEPAD.EXE from your Windows  "
+         "directory and opening FANDATA.TXT.\n\n"
+         "ou can also print a copy of FANDATA.TXT",
+         "This data has already been saved to the directory where the Energy Comparison "
+         "Program resides.\n\n"
+         "You can return to the Fan Data Entry Screen and adjust any values."},
+        {SystemKind::Pump,
+         "You can save a copy of the data or continue.\n\n"
+         "Click on [Yes] to save the data. Click on [No] to cancel saving this data. \n\n"
+         "You should be able to recover PUMPDATA.TXT with most word processors.",
+         "PUMPDATA",
+         "You can view or print PUMPDATA.TXT by running NOTEPAD.EXE from your Windows  "
+         "directory and opening PUMPDATA.TXT.\n\n"
+         "You can also print a copy of PUMPDATA.TXT",
+         "This data has already been saved to the directory where the Energy Comparison "
+         "Program resides.\n\n"
+         "You can return to the Pump Data Entry Screen and adjust any values."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.defaultName);
+        ReportedScreen o;
+        reports::SummaryReport& report = SampleReport(o, c.kind);
+        o.h.dialogs.expectMessage(Answer::Yes);
+        o.h.dialogs.expectInput(c.defaultName);
+        o.h.dialogs.expectMessage(Answer::Ok);
+        report.clickSaveFile();
+        const auto& shown = o.h.dialogs.shown;
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0].text, c.confirm);
+        EXPECT_EQ(shown[1].text, "Enter the name of the file where you want the data saved.\n\n"
+                                 "Do not enter any suffixes or directory paths.\n\n"
+                                 "The file will be stored in the directory where the Energy "
+                                 "Comparison Program resides.");
+        EXPECT_EQ(shown[1].defaultText, c.defaultName);
+        EXPECT_EQ(shown[1].left, 500);
+        EXPECT_EQ(shown[1].top, 500);
+        EXPECT_EQ(shown[2].text, c.saved);
+
+        // One save per showing of the report.
+        o.h.dialogs.expectMessage(Answer::Ok);
+        report.clickSaveFile();
+        EXPECT_EQ(o.h.dialogs.last().text, c.already);
+        EXPECT_EQ(o.h.files.writes, 1);
+    }
+}
+
+TEST(SaveFile, NoDataAndNotSavedSayWhyAndLeaveSaveFileReady)
 {
     ReportedScreen o;
     reports::SummaryReport& report = SampleReport(o, SystemKind::Fan);
-
     report.form().Text14.text.clear();
     o.h.dialogs.expectMessage(Answer::Ok);
     report.clickSaveFile();
@@ -174,68 +233,18 @@ TEST(SaveFile, FanBoxesSayWhatTheyShould)
     o.h.dialogs.expectInput("");
     o.h.dialogs.expectMessage(Answer::Ok);
     report.clickSaveFile();
-    const auto& shown = o.h.dialogs.shown;
-    ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown[1].text,
-              "You can save a copy of the data or continue.\n\n"
-              "Click on [Yes] to save the data. Click on [No] to cancel saving "
-              "this data. \n\n"
-              "You should be able to recover FANDATA.TXT with most word processors.");
-    EXPECT_EQ(shown[2].text, "Enter the name of the file where you want the data saved.\n\n"
-                             "Do not enter any suffixes or directory paths.\n\n"
-                             "The file will be stored in the directory where the Energy "
-                             "Comparison Program resides.");
-    EXPECT_EQ(shown[2].defaultText, "FANDATA");
-    EXPECT_EQ(shown[2].left, 500);
-    EXPECT_EQ(shown[2].top, 500);
-    EXPECT_EQ(shown[3].text, "You have not saved a copy of your data.\n\n"
-                             "You can save a copy by clicking on the save file button.\n\n"
-                             "If you exit the program without saving, all data will be lost.");
+    EXPECT_EQ(o.h.dialogs.last().text,
+              "You have not saved a copy of your data.\n\n"
+              "You can save a copy by clicking on the save file button.\n\n"
+              "If you exit the program without saving, all data will be lost.");
 
-    // Save File can be used again, and this time it saves.
+    // Save File asks again, and this time it saves.
     o.h.dialogs.expectMessage(Answer::Yes);
     o.h.dialogs.expectInput("fandata");
     o.h.dialogs.expectMessage(Answer::Ok);
     report.clickSaveFile();
-    EXPECT_EQ(o.h.dialogs.last().text,
-              "You can view or print FANDATA.TXT by running NOTEPAD.EXE from your Windows  "
-              "directory and opening FANDATA.TXT.\n\n"
-              "ou can also print a copy of FANDATA.TXT");
-
-    // One save per showing of the report.
-    o.h.dialogs.expectMessage(Answer::Ok);
-    report.clickSaveFile();
-    EXPECT_EQ(o.h.dialogs.last().text,
-              "This data has already been saved to the directory where the Energy Comparison "
-              "Program resides.\n\n"
-              "You can return to the Fan Data Entry Screen and adjust any values.");
-    EXPECT_EQ(o.h.files.writes, 1);
-}
-
-TEST(SaveFile, PumpBoxesUseThePumpTexts)
-{
-    ReportedScreen o;
-    reports::SummaryReport& report = SampleReport(o, SystemKind::Pump);
-    o.h.dialogs.expectMessage(Answer::Yes);
-    o.h.dialogs.expectInput("PUMPDATA");
-    o.h.dialogs.expectMessage(Answer::Ok);
-    report.clickSaveFile();
-    EXPECT_EQ(o.h.dialogs.shown[0].text,
-              "You can save a copy of the data or continue.\n\n"
-              "Click on [Yes] to save the data. Click on [No] to cancel saving this data. \n\n"
-              "You should be able to recover PUMPDATA.TXT with most word processors.");
-    EXPECT_EQ(o.h.dialogs.shown[1].defaultText, "PUMPDATA");
-    EXPECT_EQ(o.h.dialogs.last().text,
-              "You can view or print PUMPDATA.TXT by running NOTEPAD.EXE from your Windows  "
-              "directory and opening PUMPDATA.TXT.\n\n"
-              "You can also print a copy of PUMPDATA.TXT");
-
-    o.h.dialogs.expectMessage(Answer::Ok);
-    report.clickSaveFile();
-    EXPECT_EQ(o.h.dialogs.last().text,
-              "This data has already been saved to the directory where the Energy Comparison "
-              "Program resides.\n\n"
-              "You can return to the Pump Data Entry Screen and adjust any values.");
+    EXPECT_EQ(o.h.dialogs.last().style, BoxStyle::Information);
+    EXPECT_EQ(o.h.files.folder.count("FANDATA.TXT"), 1u);
 }
 
 TEST(SaveFile, ANewShowingOfTheReportSavesAgain)
