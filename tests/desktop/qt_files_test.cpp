@@ -35,8 +35,8 @@ class QtFilesTest : public QObject {
     void replacesAnExistingFileWithoutAQuestion();
     void aTargetThatCannotBeReplacedFailsAndKeepsTheFolder();
     void aReadOnlyFolderFailsAndKeepsTheOldFile();
-    void aNameWithAFolderPartIsRefused_data();
-    void aNameWithAFolderPartIsRefused();
+    void aNameOutsideTheFolderOrTooLongIsRefused_data();
+    void aNameOutsideTheFolderOrTooLongIsRefused();
 
   private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -109,7 +109,7 @@ void QtFilesTest::aReadOnlyFolderFailsAndKeepsTheOldFile()
              QStringList{QStringLiteral("DATA.TXT")});
 }
 
-void QtFilesTest::aNameWithAFolderPartIsRefused_data()
+void QtFilesTest::aNameOutsideTheFolderOrTooLongIsRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("slash") << QStringLiteral("sub/DATA.TXT");
@@ -117,9 +117,10 @@ void QtFilesTest::aNameWithAFolderPartIsRefused_data()
     QTest::newRow("absolute") << QStringLiteral("%1/sub/DATA.TXT");
     QTest::newRow("parent") << QStringLiteral("..");
     QTest::newRow("empty") << QString();
+    QTest::newRow("longer than a file name may be") << QString(300, QLatin1Char('A')) + ".TXT";
 }
 
-void QtFilesTest::aNameWithAFolderPartIsRefused()
+void QtFilesTest::aNameOutsideTheFolderOrTooLongIsRefused()
 {
     QFETCH(QString, name);
     name.replace(QStringLiteral("%1"), folder_->path());
