@@ -8,7 +8,9 @@
 #include "desktop/first_paint_probe.h"
 #include "desktop/program_look.h"
 #include "desktop/qt_dialogs.h"
+#include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
+#include "desktop/report_window.h"
 #include "desktop/shell_windows.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
@@ -24,8 +26,10 @@ int main(int argc, char* argv[])
     desktop::WindowHost host;
     desktop::QtDialogs dialogs(host);
     desktop::QtPlatform platform(host);
-    program::Session session(catalogue, state, dialogs, platform);
+    desktop::QtFiles files;
+    program::Session session(catalogue, state, dialogs, platform, files);
     desktop::RegisterComparisonWindows(host, session);
+    desktop::RegisterReportWindows(host, session);
     desktop::RegisterShellWindows(host, session);
 
     platform.showWindow(forms::WindowId::Disclaimer);

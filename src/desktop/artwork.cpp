@@ -72,6 +72,8 @@ constexpr std::array kDesigns{
     Design{forms::Artwork::AboutLogo, {179, 47}, art::PaintAboutLogo},
     Design{forms::Artwork::FanCurves, {450, 325}, art::PaintFanCurves},
     Design{forms::Artwork::PumpCurves, {453, 328}, art::PaintPumpCurves},
+    Design{forms::Artwork::ReportFan, {300, 60}, art::PaintReportFan},
+    Design{forms::Artwork::ReportPump, {300, 60}, art::PaintReportPump},
 };
 
 const Design* FindDesign(forms::Artwork artwork)

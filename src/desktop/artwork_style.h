@@ -93,5 +93,7 @@ void PaintStartPicture(QPainter& p);
 void PaintAboutLogo(QPainter& p);
 void PaintFanCurves(QPainter& p);
 void PaintPumpCurves(QPainter& p);
+void PaintReportFan(QPainter& p);
+void PaintReportPump(QPainter& p);
 
 } // namespace desktop::art

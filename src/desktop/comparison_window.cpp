@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "desktop/frame_widget.h"
 #include "desktop/geometry.h"
 #include "desktop/keys.h"
+#include "desktop/mouse_moves.h"
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
 
@@ -45,6 +47,7 @@ ComparisonWindow::ComparisonWindow(program::Session& session, engine::SystemKind
     preparePictures();
     buildMenus();
     buildControls();
+    watchMouseMoves();
     // The screen sees every key before its controls.
     new KeyPreview(this, [this](int code) {
         forward([this, code] { screen_->keyDown(code); });
@@ -205,6 +208,39 @@ void ComparisonWindow::buildControls()
     timer2.onTick([this] { forward([this] { screen_->tickTimer2(); }); });
 }
 
+void ComparisonWindow::watchMouseMoves()
+{
+    using screens::HoverControl;
+    const auto report = [this](QWidget* widget, HoverControl control) {
+        WatchMouseMoves(widget, [this, control] {
+            forward([this, control] { screen_->mouseMoveOver(control); });
+        });
+    };
+    report(canvas_, HoverControl::Surface);
+    const struct {
+        const char* name;
+        HoverControl control;
+    } controls[] = {{"lblText1", HoverControl::lblText1}, {"Picture1", HoverControl::Picture1},
+                    {"Picture2", HoverControl::Picture2}, {"Picture3", HoverControl::Picture3},
+                    {"Picture4", HoverControl::Picture4}, {"Picture5", HoverControl::Picture5},
+                    {"Picture6", HoverControl::Picture6}, {"Picture7", HoverControl::Picture7},
+                    {"Picture8", HoverControl::Picture8}, {"Option1", HoverControl::Option1},
+                    {"Option2", HoverControl::Option2},   {"Option3", HoverControl::Option3},
+                    {"Command5", HoverControl::Command5}};
+    for (const auto& control : controls) {
+        report(canvas_->findChild<QWidget*>(QString::fromLatin1(control.name)), control.control);
+    }
+    // A list is its rows, its frame and its scroll bar.
+    for (const auto& [name, control] :
+         {std::pair{"List1", HoverControl::List1}, std::pair{"List2", HoverControl::List2}}) {
+        auto* list = canvas_->findChild<QListWidget*>(QString::fromLatin1(name));
+        for (QWidget* part : {static_cast<QWidget*>(list), list->viewport(),
+                              static_cast<QWidget*>(list->verticalScrollBar())}) {
+            report(part, control);
+        }
+    }
+}
+
 void ComparisonWindow::pickOption(int option)
 {
     if (option <= 3) {
@@ -233,22 +269,7 @@ void ComparisonWindow::unload()
 
 void ComparisonWindow::refresh()
 {
-    const forms::Window& window = screen_->form().window;
-    const QString caption = ToQString(window.caption);
-    if (windowTitle() != caption) {
-        setWindowTitle(caption);
-    }
-    QPalette colours = canvas_->palette();
-    if (colours.color(QPalette::Window) != ToQColor(window.backColor)) {
-        colours.setColor(QPalette::Window, ToQColor(window.backColor));
-        canvas_->setPalette(colours);
-    }
-    FitOuterSize(this, SizeToPixels(window.rect));
-    if (!(window.rect == placed_)) {
-        // Only a new place from the logic moves the window; the user may drag it.
-        placed_ = window.rect;
-        move(TwipsToPixels(window.rect.left), TwipsToPixels(window.rect.top));
-    }
+    ShowWindowModel(this, canvas_, screen_->form().window, placed_);
     bindings_.refresh();
 }
 

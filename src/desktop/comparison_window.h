@@ -39,6 +39,8 @@ class ComparisonWindow : public QMainWindow, public HostedWindow {
     void preparePictures();
     void buildMenus();
     void buildControls();
+    // The controls whose mouse moves the screen's logic hears.
+    void watchMouseMoves();
     void pickOption(int option);
     // Runs one event of the screen's logic, then every window redraws.
     template <typename Event> void forward(Event&& event);

@@ -43,4 +43,11 @@ namespace desktop {
 // window manager has told its frame), with at least `leastInner` inside it.
 void FitOuterSize(QWidget* window, QSize outer, QSize leastInner = {});
 
+// Shows a window's model: its caption, its background on `surface`, its fixed
+// outer size (with at least `leastInner` inside it) and, when the logic has
+// given it a new one, its place (`placed` remembers the last; the user may
+// drag the window in between).
+void ShowWindowModel(QWidget* window, QWidget* surface, const forms::Window& model,
+                     forms::Rect& placed, QSize leastInner = {});
+
 } // namespace desktop

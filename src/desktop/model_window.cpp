@@ -43,15 +43,6 @@ bool WindowModelView::eventFilter(QObject* watched, QEvent* event)
 
 void WindowModelView::show(const forms::Window& model, const forms::Rect& controls)
 {
-    const QString caption = ToQString(model.caption);
-    if (window_->windowTitle() != caption) {
-        window_->setWindowTitle(caption);
-    }
-    QPalette colours = canvas_->palette();
-    if (colours.color(QPalette::Window) != ToQColor(model.backColor)) {
-        colours.setColor(QPalette::Window, ToQColor(model.backColor));
-        canvas_->setPalette(colours);
-    }
     int menuHeight = 0;
     if (auto* main = qobject_cast<QMainWindow*>(window_); main != nullptr && main->menuBar()) {
         menuHeight = main->menuBar()->sizeHint().height();
@@ -59,11 +50,7 @@ void WindowModelView::show(const forms::Window& model, const forms::Rect& contro
     outer_ = SizeToPixels(model.rect);
     leastInner_ = QSize(TwipsToPixels(controls.width + kMarginTwips),
                         TwipsToPixels(controls.height + kMarginTwips) + menuHeight);
-    fit();
-    if (!(model.rect == placed_)) {
-        placed_ = model.rect;
-        window_->move(TwipsToPixels(model.rect.left), TwipsToPixels(model.rect.top));
-    }
+    ShowWindowModel(window_, canvas_, model, placed_, leastInner_);
 }
 
 void WindowModelView::fit()

@@ -46,6 +46,8 @@ struct TextBox {
     bool enabled = true;
     int maxTypedLength = 0; // 0: no limit; limits typing and pasting only
     Align align = Align::Center;
+    Color foreColor = kBlack;
+    bool border = true;
     Rect rect;
 };
 
@@ -93,6 +95,8 @@ enum class Artwork {
     AboutLogo,    // the about box's logo
     FanCurves,    // the explanation's fan chart
     PumpCurves,   // the explanation's pump chart
+    ReportFan,    // the foot of the fan report: drive, motor and fan in a row
+    ReportPump,   // the foot of the pump report: drive, motor and pump in a row
 };
 
 struct PictureButton {
@@ -115,6 +119,8 @@ struct CommandButton {
     std::string caption;
     bool visible = true;
     bool enabled = true;
+    bool bold = false;
+    bool italic = false;
     Rect rect;
 };
 

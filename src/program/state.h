@@ -44,12 +44,6 @@ enum EntryStep {
     StepPointCount = 91,
 };
 
-struct HoverFlags {
-    bool overPictures = false;
-    bool overOptions = false;
-    bool overCalculate = false;
-};
-
 struct ProgramState {
     SystemKind CurrentSystemKind = SystemKind::Fan;
     int CurrentEntryStep = StepNone; // unset at start; only begins write it
@@ -61,7 +55,19 @@ struct ProgramState {
     int UnitsChosen = 0;
     int UnitsWarningRepeat = 0;
     int CommentsOff = 1;
-    HoverFlags hover;
+    int ReportSaved = 0; // 1 once the shown report has been saved
+    // Per hint control: 1 while its hint is the one last shown, so that moving
+    // over it again does not write the hint again.
+    int HintShownPicture1 = 0;
+    int HintShownPicture2 = 0;
+    int HintShownPicture3 = 0;
+    int HintShownPicture4 = 0;
+    int HintShownPicture5 = 0;
+    int HintShownPicture8 = 0;
+    int HintShownOption1 = 0;
+    int HintShownOption2 = 0;
+    int HintShownOption3 = 0;
+    int HintShownCommand5 = 0;
 };
 
 enum TutorialStage {
@@ -161,6 +167,7 @@ struct MessageScratch {
     std::string InputTitle;
     std::string InputDefault;
     Value DialogEntry;
+    std::array<std::string, 7> NumberFormat; // the report's patterns, NumberFormat[1] to [6]
 };
 
 struct MotorRatingWork {

@@ -36,14 +36,12 @@ void ClearValueList(Session& s)
     }
 }
 
-void ClearSavingsAndCloseLists(Session& s)
+void CloseValueLists(Session& s)
 {
     ComparisonForm* f = s.screen();
     if (f == nullptr) {
         return;
     }
-    f->Text[23].text.clear();
-    f->Text[24].text.clear();
     // The label keeps what it shows until the next ShowStatusText.
     s.state.program.StatusText = s.msg.MsgHintIdle;
     f->List1.visible = false;
@@ -51,6 +49,17 @@ void ClearSavingsAndCloseLists(Session& s)
     f->List2.visible = false;
     f->List2.clear();
     f->Picture6.visible = false;
+}
+
+void ClearSavingsAndCloseLists(Session& s)
+{
+    ComparisonForm* f = s.screen();
+    if (f == nullptr) {
+        return;
+    }
+    f->Text[kSavingsVsMethodABox].text.clear();
+    f->Text[kSavingsVsMethodBBox].text.clear();
+    CloseValueLists(s);
 }
 
 void EnsureUnitsChosen(Session& s)
@@ -74,6 +83,16 @@ void EnsureUnitsChosen(Session& s)
     }
     s.dialogs.messageBox(forms::Paragraphs({first, s.msg.MsgNoUnitsText2, s.msg.MsgNoUnitsText3}),
                          s.msg.MsgNoUnitsTitle, forms::BoxStyle::Exclamation);
+}
+
+void ClearUnitChoice(ProgramState& p)
+{
+    p.UnitsMetric = 0;
+    p.UnitsUK = 0;
+    p.UnitsUS = 0;
+    p.UnitCode.clear();
+    p.UnitsChosen = 0;
+    p.UnitsWarningRepeat = 0;
 }
 
 std::string TimeTotalText(Session& s, double total, const std::string& verdict)

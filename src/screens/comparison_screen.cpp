@@ -4,7 +4,11 @@
 #include "entry/entry.h"
 #include "program/screen_variant.h"
 #include "program/stages.h"
+#include "program/status_line.h"
+#include "screens/help_pages.h"
+#include "screens/report_command.h"
 #include "screens/screen_init.h"
+#include "screens/tutorial.h"
 #include "screens/units_reset.h"
 
 namespace screens {
@@ -106,6 +110,19 @@ void ComparisonScreen::clickCommand5()
     calculate::RunCalculation(session_);
 }
 
+void ComparisonScreen::mouseMoveOver(HoverControl control)
+{
+    if (loaded_) {
+        MouseMoveOver(session_, form_, control);
+    }
+}
+
+void ComparisonScreen::clickMnuHelp()
+{
+    program::CloseValueLists(session_);
+    ShowHelpPages(session_, form_.kind);
+}
+
 void ComparisonScreen::clickMnuReset()
 {
     ResetCommand(session_, form_.kind);
@@ -126,11 +143,25 @@ void ComparisonScreen::clickMnuCalculate()
     calculate::RunCalculation(session_);
 }
 
-void ComparisonScreen::clickMnuReport() {}
-void ComparisonScreen::clickMnuHelp() {}
-void ComparisonScreen::clickMnuBack(int) {}
-void ComparisonScreen::tickTimer1() {}
-void ComparisonScreen::tickTimer2() {}
+void ComparisonScreen::clickMnuReport()
+{
+    ReportCommand(session_, form_);
+}
+
+void ComparisonScreen::clickMnuBack(int item)
+{
+    ChooseTutorialStep(session_.state.tutorial, form_, item);
+}
+
+void ComparisonScreen::tickTimer1()
+{
+    TutorialTick(session_, form_);
+}
+
+void ComparisonScreen::tickTimer2()
+{
+    UnitsBlinkTick(form_);
+}
 
 void ComparisonScreen::keyDown(int key)
 {

@@ -7,6 +7,7 @@
 
 #include "program/comparison_form.h"
 #include "program/session.h"
+#include "screens/hover_hints.h"
 
 namespace screens {
 
@@ -41,6 +42,9 @@ class ComparisonScreen {
     void clickMnuReport();
     void clickMnuHelp();
     void clickMnuBack(int item); // 1 drive ... 6 costs
+
+    // The mouse moved over one of the screen's controls (or its surface).
+    void mouseMoveOver(HoverControl control);
 
     void tickTimer1();
     void tickTimer2();

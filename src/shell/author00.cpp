@@ -62,8 +62,9 @@ Author00::Author00(program::Session& session) : session_(session)
     f.Label1.fontTwips = 195;
     f.Label1.wordWrap = true;
     f.Label1.rect = {240, 120, 7170, 0};
-    f.Picture1 = {forms::Artwork::AboutLogo, true, true, false, {4680, 1800, 2685, 705}};
-    f.Command1 = {"OK", true, true, {240, 2160, 1695, 375}};
+    f.Picture1 = Picture(forms::Artwork::AboutLogo, true, {4680, 1800, 2685, 705});
+    f.Command1.caption = "OK";
+    f.Command1.rect = {240, 2160, 1695, 375};
 }
 
 void Author00::load()

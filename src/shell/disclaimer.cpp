@@ -16,7 +16,7 @@ Disclaimer::Disclaimer(program::Session& session) : session_(session)
     Form& f = form_;
     f.window.rect = {0, 0, 8430, 6915};
     f.window.backColor = forms::kGrey;
-    f.Image1 = {forms::Artwork::StartPicture, true, true, false, {0, 0, 7920, 6690}};
+    f.Image1 = Picture(forms::Artwork::StartPicture, true, {0, 0, 7920, 6690});
     f.Timer1 = {1000, false};
     f.mnuhelp.caption = "&Help";
     f.works.caption = "How it works";

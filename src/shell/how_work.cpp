@@ -129,8 +129,8 @@ HowWork::HowWork(program::Session& session) : session_(session)
         label.fontTwips = 195;
         label.rect = {kLabelLeft, tops[n - 1], 0, 0};
     }
-    f.Picture1 = {forms::Artwork::FanCurves, false, true, false, {120, 1320, 6750, 4875}};
-    f.Picture2 = {forms::Artwork::PumpCurves, false, true, false, {120, 1320, 6795, 4920}};
+    f.Picture1 = Picture(forms::Artwork::FanCurves, false, {120, 1320, 6750, 4875});
+    f.Picture2 = Picture(forms::Artwork::PumpCurves, false, {120, 1320, 6795, 4920});
     PlaceDots(f.Shape, kFanFirstDot, kFanDots);
     PlaceDots(f.Shape, kPumpFirstDot, kPumpDots);
     f.Shape[0].visible = false;

@@ -2,6 +2,16 @@
 
 namespace shell {
 
+forms::PictureButton Picture(forms::Artwork artwork, bool visible, forms::Rect rect)
+{
+    forms::PictureButton picture;
+    picture.picture = artwork;
+    picture.visible = visible;
+    picture.handCursor = false;
+    picture.rect = rect;
+    return picture;
+}
+
 void CentreOnScreen(forms::Window& window, forms::Platform& platform)
 {
     const forms::ScreenSize screen = platform.screenSize();

@@ -8,6 +8,9 @@
 
 namespace shell {
 
+// A picture that shows a drawing and takes no clicks.
+forms::PictureButton Picture(forms::Artwork artwork, bool visible, forms::Rect rect);
+
 // Centres the window on the screen with the size that it has now.
 void CentreOnScreen(forms::Window& window, forms::Platform& platform);
 

@@ -11,7 +11,9 @@
 #include "catalogue/message_catalogue.h"
 #include "desktop/comparison_window.h"
 #include "desktop/qt_dialogs.h"
+#include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
+#include "desktop/report_window.h"
 #include "desktop/shell_windows.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
@@ -26,13 +28,15 @@ struct Program {
     desktop::QtDialogs dialogs{host};
     int endProgramCalls = 0;
     desktop::QtPlatform platform{host, [this] { ++endProgramCalls; }};
-    program::Session session{msg, state, dialogs, platform};
+    desktop::QtFiles files;
+    program::Session session{msg, state, dialogs, platform, files};
 
     // Without the start screen's windows, a screen's Exit shows nothing.
     explicit Program(bool startScreen = false)
     {
         host.setExitWhenLastClosed(false);
         desktop::RegisterComparisonWindows(host, session);
+        desktop::RegisterReportWindows(host, session);
         if (startScreen) {
             desktop::RegisterShellWindows(host, session);
         }

@@ -157,7 +157,8 @@ TEST_P(ScreenLoad, GivesTheDataTableAndRecordsTheirDefaults)
     a.program.UnitsChosen = 1;
     a.program.UnitsWarningRepeat = 1;
     a.program.CommentsOff = 0;
-    a.program.hover.overPictures = true;
+    a.program.HintShownPicture4 = 1;
+    a.program.HintShownCommand5 = 1;
     a.results.AnnualKwh = {1, 2, 3};
     a.results.DemandChargesIncluded = 1;
 
@@ -184,7 +185,8 @@ TEST_P(ScreenLoad, GivesTheDataTableAndRecordsTheirDefaults)
     EXPECT_EQ(a.program.UnitsChosen, 0);
     EXPECT_EQ(a.program.UnitsWarningRepeat, 0);
     EXPECT_EQ(a.program.CommentsOff, 1);
-    EXPECT_FALSE(a.program.hover.overPictures);
+    EXPECT_EQ(a.program.HintShownPicture4, 0);
+    EXPECT_EQ(a.program.HintShownCommand5, 0);
     EXPECT_EQ(a.results.AnnualKwh, (std::array<double, 3>{0, 0, 0}));
     EXPECT_EQ(a.results.DemandChargesIncluded, 0);
 

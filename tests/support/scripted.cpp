@@ -53,6 +53,9 @@ forms::Answer ScriptedDialogs::messageBox(const std::string& text, const std::st
 {
     ShownBox box{BoxKind::Message, text, title, style, {}, 0, 0};
     shown.push_back(box);
+    if (whileShown) {
+        whileShown(box);
+    }
     if (!nextIs(BoxKind::Message, box)) {
         return forms::Answer::Ok;
     }
@@ -67,6 +70,9 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
     ShownBox box{BoxKind::Input, prompt,    title,   forms::BoxStyle::PlainOk,
                  defaultText,    leftTwips, topTwips};
     shown.push_back(box);
+    if (whileShown) {
+        whileShown(box);
+    }
     if (!nextIs(BoxKind::Input, box)) {
         return {};
     }
@@ -113,15 +119,10 @@ ScriptedDialogs::~ScriptedDialogs()
 bool ScriptedPlatform::printWindowImage(forms::WindowId window)
 {
     printed.push_back(window);
-    return printSucceeds;
-}
-
-void ScriptedPlatform::showWindow(forms::WindowId window)
-{
-    shownWindows.push_back(window);
-    if (onShow) {
-        onShow(window);
+    if (onPrint) {
+        onPrint(window);
     }
+    return printSucceeds;
 }
 
 void ScriptedPlatform::enableWindow(forms::WindowId window, bool enabled)
