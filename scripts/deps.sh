@@ -2,8 +2,8 @@
 # Installs the Debian 12 packages the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev libgtest-dev
+          libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 #include "catalogue/message_catalogue.h"
 #include "desktop/comparison_window.h"
@@ -20,32 +19,9 @@
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_platform.h"
 #include "desktop/window_host.h"
+#include "tour_support.h"
 
 namespace {
-
-void Save(const QPixmap& picture, const QString& dir, const char* name)
-{
-    const QString path = QDir(dir).filePath(QString::fromLatin1(name) + ".png");
-    std::printf("%s %s\n", picture.save(path) ? "saved" : "could not save", qPrintable(path));
-}
-
-QPixmap Desktop(const QWidget* window, const QWidget* box = nullptr)
-{
-    // From the screen, so a box over the window shows too.
-    QRect area = window->frameGeometry();
-    if (box != nullptr) {
-        area = area.united(box->frameGeometry());
-    }
-    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
-                                                        area.height());
-}
-
-void Settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // While it lives, pictures every modal box that comes up, over `window`, as
 // PREFIX-1, PREFIX-2, ..., then answers it with its default button.
@@ -59,7 +35,7 @@ class BoxRecorder {
                 return;
             }
             const std::string name = prefix + "-" + std::to_string(++shown_);
-            Save(Desktop(window, modal), dir, name.c_str());
+            tour::Save(tour::Desktop(window, modal), dir, QString::fromStdString(name));
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 QAbstractButton* button = box->defaultButton();
                 (button != nullptr ? button : box->buttons().front())->click();
@@ -95,12 +71,12 @@ int main(int argc, char* argv[])
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
     const catalogue::MessageCatalogue catalogue = catalogue::MakeMessageCatalogue();
-    engine::AppState state;
+    program::AppState state;
     desktop::WindowHost host;
     host.setExitWhenLastClosed(false);
     desktop::QtDialogs dialogs(host);
     desktop::QtPlatform platform(host);
-    engine::Session session(catalogue, state, dialogs, platform);
+    program::Session session(catalogue, state, dialogs, platform);
     desktop::RegisterComparisonWindows(host, session);
 
     for (const auto id : {forms::WindowId::FanPrg, forms::WindowId::PumpPrg}) {
@@ -108,19 +84,19 @@ int main(int argc, char* argv[])
         platform.showWindow(id);
         auto* window = dynamic_cast<desktop::ComparisonWindow*>(host.find(id));
         screens::ComparisonScreen& screen = window->screen();
-        Settle(400);
-        Save(Desktop(window), dir, fan ? "fan" : "pump");
+        tour::Settle(400);
+        tour::Save(tour::Desktop(window), dir, fan ? "fan" : "pump");
 
         screen.clickOption(3);
         screen.clickPicture(2);
         host.refreshAll();
-        Settle(300);
-        Save(Desktop(window), dir, fan ? "fan-motor-list" : "pump-motor-list");
+        tour::Settle(300);
+        tour::Save(tour::Desktop(window), dir, fan ? "fan-motor-list" : "pump-motor-list");
 
         screen.clickPicture(4);
         host.refreshAll();
-        Settle(300);
-        Save(Desktop(window), dir, fan ? "fan-point-count" : "pump-point-count");
+        tour::Settle(300);
+        tour::Save(tour::Desktop(window), dir, fan ? "fan-point-count" : "pump-point-count");
 
         // The curve question, the one-value dialog and the motor power
         // question come up in turn; each is pictured and answered.
@@ -132,7 +108,7 @@ int main(int argc, char* argv[])
                 return;
             }
             const std::string name = (fan ? "fan-box-" : "pump-box-") + std::to_string(++shown);
-            Save(Desktop(window, modal), dir, name.c_str());
+            tour::Save(tour::Desktop(window, modal), dir, name.c_str());
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->button(shown == 1 ? QMessageBox::Yes : QMessageBox::No)->click();
             } else {
@@ -143,10 +119,11 @@ int main(int argc, char* argv[])
         screen.clickPicture(3);
         answer.stop();
         host.refreshAll();
-        Settle(300);
-        Save(Desktop(window), dir, fan ? "fan-efficiency-list" : "pump-efficiency-list");
+        tour::Settle(300);
+        tour::Save(tour::Desktop(window), dir,
+                   fan ? "fan-efficiency-list" : "pump-efficiency-list");
         platform.closeWindow(id);
-        Settle(200);
+        tour::Settle(200);
     }
 
     // The keyboard's view of the fan screen: the focus on the motor picture.
@@ -159,8 +136,8 @@ int main(int argc, char* argv[])
     if (QWidget* motor = fan->findChild<QWidget*>(QStringLiteral("Picture2"))) {
         motor->setFocus(Qt::TabFocusReason);
     }
-    Settle(300);
-    Save(Desktop(fan), dir, "fan-focused-picture");
+    tour::Settle(300);
+    tour::Save(tour::Desktop(fan), dir, "fan-focused-picture");
 
     // A box of each icon, with texts the program shows.
     {
@@ -198,12 +175,12 @@ int main(int argc, char* argv[])
         screen.clickPicture(5);
         Pick(screen, false, "7.5");
         host.refreshAll();
-        Settle(200);
-        Save(Desktop(fan), dir, "fan-entered");
+        tour::Settle(200);
+        tour::Save(tour::Desktop(fan), dir, "fan-entered");
         screen.clickCommand5();
         host.refreshAll();
-        Settle(200);
-        Save(Desktop(fan), dir, "fan-calculated");
+        tour::Settle(200);
+        tour::Save(tour::Desktop(fan), dir, "fan-calculated");
     }
     host.closeAll();
     return 0;

@@ -1,6 +1,7 @@
 #include "desktop/adapters.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -134,6 +135,25 @@ void HandFocusToWindow(QWidget* widget)
     }
 }
 
+// Paints a filled circle in its foreground colour.
+class CircleWidget : public QWidget {
+  public:
+    explicit CircleWidget(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::WindowText));
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
 void Place(QWidget* widget, const forms::Rect& rect, bool visible)
 {
     const QRect pixels = ToPixels(rect);
@@ -148,12 +168,27 @@ void Place(QWidget* widget, const forms::Rect& rect, bool visible)
     }
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, forms::Color colour)
+void SetColour(QWidget* widget, QPalette::ColorRole role, forms::Color colour,
+               bool transparent = false)
+{
+    const QColor wanted = transparent ? QColor(Qt::transparent) : ToQColor(colour);
+    const QPalette& shown = widget->palette();
+    if (shown.color(QPalette::Active, role) != wanted ||
+        shown.color(QPalette::Inactive, role) != wanted ||
+        shown.color(QPalette::Disabled, role) != wanted) {
+        QPalette palette = shown;
+        palette.setColor(role, wanted);
+        widget->setPalette(palette);
+    }
+}
+
+void SetColour(QWidget* widget, QPalette::ColorGroup group, QPalette::ColorRole role,
+               forms::Color colour)
 {
     const QColor wanted = ToQColor(colour);
-    if (widget->palette().color(role) != wanted) {
+    if (widget->palette().color(group, role) != wanted) {
         QPalette palette = widget->palette();
-        palette.setColor(role, wanted);
+        palette.setColor(group, role, wanted);
         widget->setPalette(palette);
     }
 }
@@ -188,6 +223,18 @@ void TextBoxAdapter::refresh()
     if (edit_->alignment() != align) {
         edit_->setAlignment(align);
     }
+    if (edit_->hasFrame() != model_.border) {
+        edit_->setFrame(model_.border);
+    }
+    if (model_.border) {
+        SetColour(edit_, QPalette::Active, QPalette::Text, model_.foreColor);
+        SetColour(edit_, QPalette::Inactive, QPalette::Text, model_.foreColor);
+    } else {
+        // A borderless box is a display on the window: its colour whether or
+        // not it takes input, on the window's own background.
+        SetColour(edit_, QPalette::Text, model_.foreColor);
+        SetColour(edit_, QPalette::Base, forms::Color{}, true);
+    }
     SetEnabled(edit_, model_.enabled);
     Place(edit_, model_.rect, model_.visible);
 }
@@ -204,6 +251,36 @@ void TextBoxAdapter::onClicked(Handler handler)
     new ClickWatcher(edit_, std::move(handler));
 }
 
+QFont LabelFont(const forms::Label& label, QFont font)
+{
+    if (label.fontTwips > 0) {
+        font.setPixelSize(std::max(1, TwipsToPixels(label.fontTwips)));
+    }
+    font.setBold(label.bold);
+    font.setUnderline(label.underline);
+    return font;
+}
+
+QString LabelText(const forms::Label& label)
+{
+    QString text = ToQString(label.caption);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QSize LabelTextPixels(const forms::Label& label)
+{
+    // The same measure as QLabel's own size hint for plain text.
+    const QFontMetrics metrics(LabelFont(label, QApplication::font()));
+    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+    int width = 2000;
+    if (label.wordWrap) {
+        flags |= Qt::TextWordWrap;
+        width = std::max(1, TwipsToPixels(label.rect.width));
+    }
+    return metrics.boundingRect(0, 0, width, 100000, flags, LabelText(label)).size();
+}
+
 LabelAdapter::LabelAdapter(const forms::Label& model, QWidget* parent)
     : model_(model), label_(new QLabel(parent))
 {
@@ -213,14 +290,12 @@ LabelAdapter::LabelAdapter(const forms::Label& model, QWidget* parent)
 
 void LabelAdapter::refresh()
 {
-    const QString caption = ToQString(model_.caption);
+    const QString caption = LabelText(model_);
     if (label_->text() != caption) {
         label_->setText(caption);
     }
-    QFont font = label_->font();
-    if (font.bold() != model_.bold || font.underline() != model_.underline) {
-        font.setBold(model_.bold);
-        font.setUnderline(model_.underline);
+    const QFont font = LabelFont(model_, label_->font());
+    if (label_->font() != font) {
         label_->setFont(font);
     }
     if (label_->wordWrap() != model_.wordWrap) {
@@ -400,6 +475,12 @@ void CommandAdapter::refresh()
     if (button_->text() != caption) {
         button_->setText(caption);
     }
+    QFont font = button_->font();
+    if (font.bold() != model_.bold || font.italic() != model_.italic) {
+        font.setBold(model_.bold);
+        font.setItalic(model_.italic);
+        button_->setFont(font);
+    }
     SetEnabled(button_, model_.enabled);
     Place(button_, model_.rect, model_.visible);
 }
@@ -451,6 +532,18 @@ void PanelAdapter::refresh()
 {
     SetColour(panel_, QPalette::Window, model_.backColor);
     Place(panel_, model_.rect, model_.visible);
+}
+
+ShapeAdapter::ShapeAdapter(const forms::Shape& model, QWidget* parent)
+    : model_(model), shape_(new CircleWidget(parent))
+{
+    refresh();
+}
+
+void ShapeAdapter::refresh()
+{
+    SetColour(shape_, QPalette::WindowText, model_.fillColor);
+    Place(shape_, model_.rect, model_.visible);
 }
 
 MenuItemAdapter::MenuItemAdapter(const forms::MenuItem& model, QAction* action)

@@ -3,7 +3,9 @@
 // which makes the widget show the model again.
 #pragma once
 
+#include <QFont>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -68,6 +70,14 @@ class TextBoxAdapter : public Binding {
     const forms::TextBox& model_;
     LimitedLineEdit* edit_;
 };
+
+// A label's font, from the font it has now, and its text as the label shows
+// it (line ends as line feeds).
+QFont LabelFont(const forms::Label& label, QFont font);
+QString LabelText(const forms::Label& label);
+// The size in pixels that a label's text takes in the program's font; a
+// word-wrapped label's text is broken at the label's width.
+QSize LabelTextPixels(const forms::Label& label);
 
 class LabelAdapter : public Binding {
   public:
@@ -174,6 +184,18 @@ class PanelAdapter : public Binding {
   private:
     const forms::Panel& model_;
     QWidget* panel_;
+};
+
+// A filled circle over its parent, such as a dot on a chart.
+class ShapeAdapter : public Binding {
+  public:
+    ShapeAdapter(const forms::Shape& model, QWidget* parent);
+    void refresh() override;
+    QWidget* widget() const { return shape_; }
+
+  private:
+    const forms::Shape& model_;
+    QWidget* shape_;
 };
 
 class MenuItemAdapter : public Binding {

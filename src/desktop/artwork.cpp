@@ -1,5 +1,6 @@
 #include "desktop/artwork.h"
 
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QtMath>
 #include <array>
@@ -9,6 +10,30 @@
 namespace desktop {
 
 namespace art {
+
+void RoundedTopBand(QPainter& p, const QRectF& band, qreal radius, const QColor& fill)
+{
+    QPainterPath path;
+    path.addRoundedRect(band, radius, radius);
+    path.addRect(QRectF(band.left(), band.bottom() - 2 * radius, band.width(), 2 * radius));
+    path.setFillRule(Qt::WindingFill);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(path.simplified());
+}
+
+void FittedText(QPainter& p, const QRectF& rect, const QString& text, qreal size, bool bold,
+                qreal spacing, Qt::Alignment align)
+{
+    QFont font = ArtFont(size, bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width > rect.width()) {
+        font.setPixelSize(std::max(6, static_cast<int>(size * rect.width() / width)));
+    }
+    p.setFont(font);
+    p.drawText(rect, align, text);
+}
 
 void ArrowHead(QPainter& p, QPointF from, QPointF to, qreal size, const QColor& colour)
 {
@@ -43,6 +68,13 @@ constexpr std::array kDesigns{
     Design{forms::Artwork::Logo, {200, 70}, art::PaintLogo},
     Design{forms::Artwork::FanCurveDiagram, {168, 139}, art::PaintFanCurveDiagram},
     Design{forms::Artwork::PumpCurveDiagram, {168, 139}, art::PaintPumpCurveDiagram},
+    // Twips / 15: the explanation's dots are placed on these charts in twips.
+    Design{forms::Artwork::StartPicture, {528, 446}, art::PaintStartPicture},
+    Design{forms::Artwork::AboutLogo, {179, 47}, art::PaintAboutLogo},
+    Design{forms::Artwork::FanCurves, {450, 325}, art::PaintFanCurves},
+    Design{forms::Artwork::PumpCurves, {453, 328}, art::PaintPumpCurves},
+    Design{forms::Artwork::ReportFan, {300, 60}, art::PaintReportFan},
+    Design{forms::Artwork::ReportPump, {300, 60}, art::PaintReportPump},
 };
 
 const Design* FindDesign(forms::Artwork artwork)

@@ -67,13 +67,7 @@ void PaintAcDrive(QPainter& p)
     Box(p, {10, 232, 80, 12}, kScreen, 2);
     Box(p, {14, 8, 72, 226}, kPanel, 5);
 
-    QPainterPath band;
-    band.addRoundedRect(QRectF(14, 8, 72, 26), 5, 5);
-    band.addRect(QRectF(14, 24, 72, 10));
-    band.setFillRule(Qt::WindingFill);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kSteel);
-    p.drawPath(band.simplified());
+    RoundedTopBand(p, {14, 8, 72, 26}, 5, kSteel);
     p.setPen(InkPen());
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(14, 8, 72, 226), 5, 5);

@@ -75,6 +75,13 @@ inline void Box(QPainter& p, const QRectF& rect, const QColor& fill, qreal radiu
     Shape(p, path, fill, width);
 }
 
+// A band with rounded top corners and a square bottom, such as a title band.
+void RoundedTopBand(QPainter& p, const QRectF& band, qreal radius, const QColor& fill);
+
+// Draws text in one line, its font scaled down to fit the width.
+void FittedText(QPainter& p, const QRectF& rect, const QString& text, qreal size, bool bold,
+                qreal spacing = 0, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
 // An arrow head at the end of a line from `from` to `to`.
 void ArrowHead(QPainter& p, QPointF from, QPointF to, qreal size, const QColor& colour);
 
@@ -89,5 +96,11 @@ void PaintPumpCurveDiagram(QPainter& p);
 void PaintMoney(QPainter& p);
 void PaintClock(QPainter& p);
 void PaintLogo(QPainter& p);
+void PaintStartPicture(QPainter& p);
+void PaintAboutLogo(QPainter& p);
+void PaintFanCurves(QPainter& p);
+void PaintPumpCurves(QPainter& p);
+void PaintReportFan(QPainter& p);
+void PaintReportPump(QPainter& p);
 
 } // namespace desktop::art

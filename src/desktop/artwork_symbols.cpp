@@ -1,5 +1,4 @@
 // The money, the clock and the logo.
-#include <QFontMetricsF>
 #include <QtMath>
 
 #include "desktop/artwork_style.h"
@@ -41,20 +40,6 @@ void Coin(QPainter& p, QPointF centre, qreal width, qreal height, qreal thicknes
     p.setPen(InkPen(1.1));
     p.setBrush(kGold);
     p.drawEllipse(centre, width / 2, height / 2);
-}
-
-// Draws text in one line, its font scaled down to fit the width.
-void FittedText(QPainter& p, const QRectF& rect, const QString& text, qreal size, bool bold,
-                qreal spacing = 0)
-{
-    QFont font = ArtFont(size, bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
-    if (width > rect.width()) {
-        font.setPixelSize(std::max(6, static_cast<int>(size * rect.width() / width)));
-    }
-    p.setFont(font);
-    p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 } // namespace

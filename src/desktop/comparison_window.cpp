@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "desktop/frame_widget.h"
 #include "desktop/geometry.h"
 #include "desktop/keys.h"
+#include "desktop/mouse_moves.h"
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
 
@@ -31,7 +33,7 @@ QString Numbered(const char* name, int number)
 
 } // namespace
 
-ComparisonWindow::ComparisonWindow(engine::Session& session, engine::SystemKind kind,
+ComparisonWindow::ComparisonWindow(program::Session& session, engine::SystemKind kind,
                                    WindowHost& host, QWidget* owner)
     : QMainWindow(owner, kFixedWindow), host_(host),
       screen_(std::make_unique<screens::ComparisonScreen>(session, kind)),
@@ -45,6 +47,7 @@ ComparisonWindow::ComparisonWindow(engine::Session& session, engine::SystemKind 
     preparePictures();
     buildMenus();
     buildControls();
+    watchMouseMoves();
     // The screen sees every key before its controls.
     new KeyPreview(this, [this](int code) {
         forward([this, code] { screen_->keyDown(code); });
@@ -70,7 +73,7 @@ template <typename Event> void ComparisonWindow::forward(Event&& event)
 void ComparisonWindow::preparePictures()
 {
     // Drawn while the controls are built, to be ready for the first paint.
-    const screens::ComparisonForm& f = screen_->form();
+    const program::ComparisonForm& f = screen_->form();
     std::vector<ArtworkCache::Request> requests;
     for (const forms::PictureButton* picture : {&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture4,
                                                 &f.Picture5, &f.Picture7, &f.Picture8}) {
@@ -81,7 +84,7 @@ void ComparisonWindow::preparePictures()
 
 void ComparisonWindow::buildMenus()
 {
-    screens::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = screen_->form();
     QMenuBar* bar = menuBar();
     const auto bind = [this](forms::MenuItem& model, QAction* action, const char* name) {
         action->setObjectName(QString::fromLatin1(name));
@@ -128,7 +131,7 @@ void ComparisonWindow::buildMenus()
 
 void ComparisonWindow::buildControls()
 {
-    screens::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = screen_->form();
 
     bindings_.add<LabelAdapter>(f.lblText1, canvas_).widget()->setObjectName("lblText1");
 
@@ -189,17 +192,12 @@ void ComparisonWindow::buildControls()
     // The value-list panel lies over whatever is beside it.
     auto& panel = bindings_.add<PanelAdapter>(f.Picture6, canvas_);
     panel.widget()->setObjectName(QStringLiteral("Picture6"));
-    const auto listAfterPictures = [this](QListWidget* list) {
-        if (auto* last = canvas_->findChild<QWidget*>(QStringLiteral("Picture5"))) {
-            setTabOrder(last, list);
-        }
-    };
     auto& list1 = bindings_.add<ListBoxAdapter>(f.List1, panel.widget(), QStringLiteral("List1"));
     list1.onPicked([this](int row) { forward([this, row] { screen_->pickList1(row); }); });
-    list1.onBuilt(listAfterPictures);
+    list1.onBuilt([this](QListWidget* list) { listBuilt(list, screens::HoverControl::List1); });
     auto& list2 = bindings_.add<ListBoxAdapter>(f.List2, panel.widget(), QStringLiteral("List2"));
     list2.onPicked([this](int row) { forward([this, row] { screen_->pickList2(row); }); });
-    list2.onBuilt(listAfterPictures);
+    list2.onBuilt([this](QListWidget* list) { listBuilt(list, screens::HoverControl::List2); });
 
     orderTabStops();
 
@@ -236,6 +234,44 @@ void ComparisonWindow::orderTabStops()
     }
 }
 
+void ComparisonWindow::reportMouseMoves(QWidget* widget, screens::HoverControl control)
+{
+    WatchMouseMoves(widget,
+                    [this, control] { forward([this, control] { screen_->mouseMoveOver(control); }); });
+}
+
+void ComparisonWindow::watchMouseMoves()
+{
+    using screens::HoverControl;
+    reportMouseMoves(canvas_, HoverControl::Surface);
+    const struct {
+        const char* name;
+        HoverControl control;
+    } controls[] = {{"lblText1", HoverControl::lblText1}, {"Picture1", HoverControl::Picture1},
+                    {"Picture2", HoverControl::Picture2}, {"Picture3", HoverControl::Picture3},
+                    {"Picture4", HoverControl::Picture4}, {"Picture5", HoverControl::Picture5},
+                    {"Picture6", HoverControl::Picture6}, {"Picture7", HoverControl::Picture7},
+                    {"Picture8", HoverControl::Picture8}, {"Option1", HoverControl::Option1},
+                    {"Option2", HoverControl::Option2},   {"Option3", HoverControl::Option3},
+                    {"Command5", HoverControl::Command5}};
+    for (const auto& control : controls) {
+        reportMouseMoves(canvas_->findChild<QWidget*>(QString::fromLatin1(control.name)),
+                         control.control);
+    }
+}
+
+void ComparisonWindow::listBuilt(QListWidget* list, screens::HoverControl control)
+{
+    if (auto* last = canvas_->findChild<QWidget*>(QStringLiteral("Picture5"))) {
+        setTabOrder(last, list);
+    }
+    // A list is its rows, its frame and its scroll bar.
+    for (QWidget* part : {static_cast<QWidget*>(list), list->viewport(),
+                          static_cast<QWidget*>(list->verticalScrollBar())}) {
+        reportMouseMoves(part, control);
+    }
+}
+
 void ComparisonWindow::pickOption(int option)
 {
     if (option <= 3) {
@@ -244,7 +280,7 @@ void ComparisonWindow::pickOption(int option)
     }
     // The pump's two method options have no logic: as a radio group does,
     // the click selects one and deselects the other.
-    screens::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = screen_->form();
     f.Option4.value = option == 4;
     f.Option5.value = option == 5;
     refresh();
@@ -264,22 +300,7 @@ void ComparisonWindow::unload()
 
 void ComparisonWindow::refresh()
 {
-    const forms::Window& window = screen_->form().window;
-    const QString caption = ToQString(window.caption);
-    if (windowTitle() != caption) {
-        setWindowTitle(caption);
-    }
-    QPalette colours = canvas_->palette();
-    if (colours.color(QPalette::Window) != ToQColor(window.backColor)) {
-        colours.setColor(QPalette::Window, ToQColor(window.backColor));
-        canvas_->setPalette(colours);
-    }
-    FitOuterSize(this, SizeToPixels(window.rect));
-    if (!(window.rect == placed_)) {
-        // Only a new place from the logic moves the window; the user may drag it.
-        placed_ = window.rect;
-        move(TwipsToPixels(window.rect.left), TwipsToPixels(window.rect.top));
-    }
+    ShowWindowModel(this, canvas_, screen_->form().window, placed_);
     bindings_.refresh();
 }
 
@@ -301,7 +322,7 @@ void ComparisonWindow::showEvent(QShowEvent* event)
     FitOuterSize(this, SizeToPixels(screen_->form().window.rect));
 }
 
-void RegisterComparisonWindows(WindowHost& host, engine::Session& session)
+void RegisterComparisonWindows(WindowHost& host, program::Session& session)
 {
     for (const engine::SystemKind kind : {engine::SystemKind::Fan, engine::SystemKind::Pump}) {
         const forms::WindowId id =

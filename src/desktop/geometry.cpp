@@ -40,12 +40,32 @@ Qt::Alignment ToQtAlignment(forms::Align align)
 
 namespace desktop {
 
-void FitOuterSize(QWidget* window, QSize outer)
+void FitOuterSize(QWidget* window, QSize outer, QSize leastInner)
 {
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    const QSize inner = (outer - frame).expandedTo(QSize(1, 1));
+    const QSize inner = (outer - frame).expandedTo(leastInner).expandedTo(QSize(1, 1));
     if (window->minimumSize() != inner || window->maximumSize() != inner) {
         window->setFixedSize(inner);
+    }
+}
+
+void ShowWindowModel(QWidget* window, QWidget* surface, const forms::Window& model,
+                     forms::Rect& placed, QSize leastInner)
+{
+    const QString caption = ToQString(model.caption);
+    if (window->windowTitle() != caption) {
+        window->setWindowTitle(caption);
+    }
+    const QColor background = ToQColor(model.backColor);
+    if (surface->palette().color(QPalette::Window) != background) {
+        QPalette colours = surface->palette();
+        colours.setColor(QPalette::Window, background);
+        surface->setPalette(colours);
+    }
+    FitOuterSize(window, SizeToPixels(model.rect), leastInner);
+    if (!(model.rect == placed)) {
+        placed = model.rect;
+        window->move(TwipsToPixels(model.rect.left), TwipsToPixels(model.rect.top));
     }
 }
 

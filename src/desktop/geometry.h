@@ -40,7 +40,14 @@ class QWidget;
 namespace desktop {
 
 // Gives a top-level window a fixed outer size (frame included, once the
-// window manager has told its frame).
-void FitOuterSize(QWidget* window, QSize outer);
+// window manager has told its frame), with at least `leastInner` inside it.
+void FitOuterSize(QWidget* window, QSize outer, QSize leastInner = {});
+
+// Shows a window's model: its caption, its background on `surface`, its fixed
+// outer size (with at least `leastInner` inside it) and, when the logic has
+// given it a new one, its place (`placed` remembers the last; the user may
+// drag the window in between).
+void ShowWindowModel(QWidget* window, QWidget* surface, const forms::Window& model,
+                     forms::Rect& placed, QSize leastInner = {});
 
 } // namespace desktop

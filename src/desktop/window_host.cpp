@@ -49,6 +49,13 @@ void WindowHost::hide(forms::WindowId id)
     }
 }
 
+void WindowHost::setEnabled(forms::WindowId id, bool enabled)
+{
+    if (HostedWindow* window = find(id)) {
+        window->widget()->setEnabled(enabled);
+    }
+}
+
 void WindowHost::close(forms::WindowId id)
 {
     const auto it = open_.find(id);

@@ -41,6 +41,8 @@ class WindowHost {
     // Opens the window (creating and loading it) or shows it again.
     void show(forms::WindowId id);
     void hide(forms::WindowId id);
+    // A disabled window takes no mouse clicks and no keys.
+    void setEnabled(forms::WindowId id, bool enabled);
     // Unloads the window; the Qt window is deleted once the event that
     // asked for it has ended, so this is safe from the window's own handlers.
     void close(forms::WindowId id);

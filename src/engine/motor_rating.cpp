@@ -1,213 +1,118 @@
 #include "engine/motor_rating.h"
 
-#include <cmath>
-
-#include "engine/system_constants.h"
-#include "entry/entry.h"
-#include "screens/comparison_form.h"
-
 namespace engine {
 
 namespace {
 
-constexpr double kAssumedEfficiencyPct = 80;
+constexpr double kCmmPerCfm = 0.02832;
+constexpr double kCfmPerCmm = 35.31; // the density recalculation's own
+constexpr double kInchesOfWaterPerBar = 401.76;
+constexpr double kLitresPerGallon = 3.785;
+constexpr double kMetresPerFoot = 0.3048;
 
-struct Variant {
-    const SystemConstants& system;
-    const RatingUnits& units;
-    bool metricOrUk;
-};
+// The US formulas of the fan and the pump differ only in K.
+enum class Form { Us, MetricFan, MetricPump };
 
-Variant VariantFor(const Session& s, bool metricOrUk)
+Form FormOf(const RatingFormulas& f)
 {
-    const SystemKind kind = s.state.program.CurrentSystemKind;
-    return {ConstantsFor(kind), RatingUnitsFor(kind, metricOrUk), metricOrUk};
-}
-
-double PressureInUsUnits(const RatingUnits& u, double pressure)
-{
-    return pressure * u.pressureFactor / u.pressureDivisor;
-}
-
-// The calculated rating of a flow, pressure and efficiency in the screen's units.
-double ForwardRating(const Variant& v, double flow, double pressure, double efficiencyPct)
-{
-    return (flow / v.units.flowDivisor) * PressureInUsUnits(v.units, pressure) /
-           (efficiencyPct * 0.01 * v.system.K * v.units.powerDivisor);
-}
-
-// The flow at which ForwardRating gives the rating.
-double FlowForRating(const Variant& v, double rating, double pressure, double efficiencyPct)
-{
-    return rating * v.units.powerDivisor * v.units.flowDivisor * v.system.K * efficiencyPct * 0.01 /
-           PressureInUsUnits(v.units, pressure);
-}
-
-void PreliminaryFill(const Variant& v, screens::ComparisonForm& f)
-{
-    const double rating = ReadLeadingNumber(f.Text[5].text);
-    const double pressure = v.units.assumedPressure;
-    f.Text[9].text = NumberText(pressure);
-    f.Text[2].text = NumberText(kAssumedEfficiencyPct);
-    const double flow = FlowForRating(v, rating, pressure, kAssumedEfficiencyPct);
-    // A typed rating too large to give a flow leaves no flow to assume.
-    if (!WithinCapability(flow)) {
-        return;
+    if (!f.metricOrUk) {
+        return Form::Us;
     }
-    f.Text[8].text =
-        v.units.fillPattern.empty() ? NumberText(flow) : FormatNumber(flow, v.units.fillPattern);
+    return f.kind == SystemKind::Fan ? Form::MetricFan : Form::MetricPump;
 }
 
-void ReadRatingInputs(MotorRatingWork& w, const screens::ComparisonForm& f)
+std::optional<double> Quotient(double dividend, double divisor)
 {
-    w.RatingCalcFlow = ReadLeadingNumber(f.Text[8].text);
-    w.RatingCalcPressure = ReadLeadingNumber(f.Text[9].text);
-    w.RatingCalcEfficiencyPct = ReadLeadingNumber(f.Text[2].text);
-}
-
-bool AnyZero(const MotorRatingWork& w)
-{
-    return w.RatingCalcFlow == 0 || w.RatingCalcPressure == 0 || w.RatingCalcEfficiencyPct == 0;
-}
-
-void ShowCapabilityExceeded(Session& s)
-{
-    s.dialogs.messageBox(s.msg.MsgCapabilityText1, s.msg.MsgCapabilityTitle,
-                         forms::BoxStyle::Exclamation);
-    s.dialogs.messageBox(s.msg.MsgCapabilityText2, s.msg.MsgCapabilityTitle,
-                         forms::BoxStyle::Exclamation);
-}
-
-// True when the user keeps the calculated rating.
-bool AskUseCalculated(Session& s, const Variant& v)
-{
-    MotorRatingWork& w = s.state.ratingWork;
-    MessageScratch& m = s.state.scratch;
-    w.ShownCalculatedRating = FormatNumber(w.ShownCalculatedRating.number(), "##.0#");
-    w.ShownSelectedRating = FormatNumber(w.ShownSelectedRating.number(), "##.0#");
-    m.MessageTitle = s.msg.MsgRatingChoiceTitle;
-    m.MessagePart[1] = s.msg.MsgRatingChoiceText1;
-    m.MessagePart[2] =
-        w.ShownCalculatedRating.text() +
-        (v.metricOrUk ? s.msg.MsgRatingChoiceText2KW : s.msg.MsgRatingChoiceText2HP) +
-        w.ShownSelectedRating.text() + (v.metricOrUk ? " kW." : " HP.");
-    m.MessagePart[3] = s.msg.MsgRatingChoiceText3;
-    m.MessagePart[4] = s.msg.MsgRatingChoiceText4;
-    m.MessagePart[5] = forms::Paragraphs(
-        {m.MessagePart[1] + m.MessagePart[2], m.MessagePart[3], m.MessagePart[4]});
-    const forms::Answer answer =
-        s.dialogs.messageBox(m.MessagePart[5], m.MessageTitle, forms::BoxStyle::YesNo);
-    m.MessageAnswer = answer == forms::Answer::Yes ? "Yes" : "No";
-    return answer == forms::Answer::Yes;
-}
-
-void UseSelectedRating(Session& s, const Variant& v, screens::ComparisonForm& f)
-{
-    ComparisonInputs& in = s.state.inputs;
-    MotorRatingWork& w = s.state.ratingWork;
-    const double selected = ReadLeadingNumber(f.Text[5].text);
-    in.MaxPressure = ReadLeadingNumber(f.Text[9].text);
-    const double flow = FlowForRating(v, selected, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
-    // A typed rating too large to give a flow leaves the flow to be picked again.
-    f.Text[8].text = WithinCapability(flow) ? FormatNumber(flow, "##") : std::string();
-    in.MaxFlow = ReadLeadingNumber(f.Text[8].text);
-    f.Text[6].text = f.Text[5].text;
-    in.MotorRatingUsed = selected;
-    ReadRatingInputs(w, f);
-    w.RatingCalcResult =
-        ForwardRating(v, w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
-}
-
-void CalcMotorRating(Session& s, bool metricOrUk)
-{
-    screens::ComparisonForm* f = s.screen();
-    if (f == nullptr) {
-        return;
+    if (divisor == 0) {
+        return std::nullopt;
     }
-    const Variant v = VariantFor(s, metricOrUk);
-    if (f->Text[8].text.empty() || f->Text[9].text.empty()) {
-        PreliminaryFill(v, *f);
-        return;
-    }
-    MotorRatingWork& w = s.state.ratingWork;
-    ReadRatingInputs(w, *f);
-    if (AnyZero(w)) {
-        if (v.units.zeroGivesFill) {
-            PreliminaryFill(v, *f);
-        }
-        // Otherwise the rating cannot be worked out: keep what the boxes show.
-        return;
-    }
-    w.RatingCalcResult =
-        ForwardRating(v, w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
-    // A rating over the limit stands in the box while the boxes say why it goes.
-    f->Text[6].text = WithinCapability(w.RatingCalcResult)
-                          ? FormatNumber(w.RatingCalcResult, v.system.ratingPattern)
-                          : std::string();
-    if (!(w.RatingCalcResult <= v.units.limit)) {
-        ShowCapabilityExceeded(s);
-        f->Text[6].text.clear();
-        return;
-    }
-    const double shown = ReadLeadingNumber(f->Text[6].text);
-    const double selected = ReadLeadingNumber(f->Text[5].text);
-    s.state.inputs.MotorRatingUsed = shown;
-    w.ShownCalculatedRating = shown;
-    w.ShownSelectedRating = selected;
-    if (!(selected > shown)) {
-        return;
-    }
-    if (AskUseCalculated(s, v)) {
-        return;
-    }
-    UseSelectedRating(s, v, *f);
+    return dividend / divisor;
 }
 
 } // namespace
 
-void CalcMotorRatingUS(Session& s)
+std::optional<double> RatingFormulas::forwardRating(double flow, double pressure,
+                                                    double efficiencyPct) const
 {
-    CalcMotorRating(s, false);
+    const double F = flow;
+    const double P = pressure;
+    const double E = efficiencyPct;
+    const double K = ConstantsFor(kind).K;
+    switch (FormOf(*this)) {
+    case Form::Us:
+        return Quotient(F * P, E * 0.01 * K);
+    case Form::MetricFan:
+        return Quotient((F / kCmmPerCfm) * (P * kInchesOfWaterPerBar), E * 0.01 * K * kHpPerKw);
+    case Form::MetricPump:
+        break;
+    }
+    return Quotient((F / kLitresPerGallon) * (P / kMetresPerFoot), E * 0.01 * K * kHpPerKw);
 }
 
-void CalcMotorRatingMetric(Session& s)
+std::optional<double> RatingFormulas::flowForRating(double rating, double pressure,
+                                                    double efficiencyPct) const
 {
-    CalcMotorRating(s, true);
+    const double R = rating;
+    const double P = pressure;
+    const double E = efficiencyPct;
+    const double K = ConstantsFor(kind).K;
+    switch (FormOf(*this)) {
+    case Form::Us:
+        return Quotient(R * K * E * 0.01, P);
+    case Form::MetricFan:
+        return Quotient(R * kHpPerKw * K * E * 0.01 * kCmmPerCfm, P * kInchesOfWaterPerBar);
+    case Form::MetricPump:
+        break;
+    }
+    return Quotient(R * kHpPerKw * kLitresPerGallon * K * E * 0.01 * kMetresPerFoot, P);
 }
 
-void CalcMotorRatingForUnits(Session& s)
+std::optional<double> RatingFormulas::assumedFlow(double rating, double pressure,
+                                                  double efficiencyPct) const
 {
-    CalcMotorRating(s, entry::MetricOrUkSelected(s));
+    // Only the Metric/UK pump's fill is written otherwise than its reverse.
+    if (FormOf(*this) != Form::MetricPump) {
+        return flowForRating(rating, pressure, efficiencyPct);
+    }
+    const double R = rating;
+    const double P = pressure;
+    const double E = efficiencyPct;
+    const double K = ConstantsFor(kind).K;
+    return Quotient(R * kHpPerKw * kLitresPerGallon * K * E * 0.01, P / kMetresPerFoot);
 }
 
-void RecalcMotorRatingWithDensity(Session& s)
+std::optional<DensityRating> RatingWithDensity(const RatingFormulas& f, double flow,
+                                               double pressure, double efficiencyPct,
+                                               double density)
 {
-    screens::ComparisonForm* f = s.screen();
-    if (f == nullptr) {
-        return;
+    const double F = flow;
+    const double P = pressure;
+    const double E = efficiencyPct;
+    const double D = density;
+    const double K = ConstantsFor(f.kind).K;
+    DensityRating r{F, P, 0};
+    std::optional<double> rating;
+    switch (FormOf(f)) {
+    case Form::Us:
+        rating = Quotient(F * P * D, E * 0.01 * K);
+        break;
+    case Form::MetricFan:
+        r.flow = F * kCfmPerCmm;
+        r.pressure = P * kInchesOfWaterPerBar;
+        rating = Quotient(F * kCfmPerCmm * P * kInchesOfWaterPerBar * D, E * 0.01 * K * kHpPerKw);
+        break;
+    case Form::MetricPump:
+        r.flow = F / kLitresPerGallon;
+        r.pressure = P / kMetresPerFoot;
+        rating =
+            Quotient((F / kLitresPerGallon) * (P / kMetresPerFoot) * D, E * 0.01 * K * kHpPerKw);
+        break;
     }
-    const Variant v = VariantFor(s, entry::MetricOrUkSelected(s));
-    const double flow = ReadLeadingNumber(f->Text[8].text);
-    const double pressure = ReadLeadingNumber(f->Text[9].text);
-    const double efficiencyPct = ReadLeadingNumber(f->Text[2].text);
-    const double density = ReadLeadingNumber(f->Text[7].text);
-    if (flow == 0 || pressure == 0 || efficiencyPct == 0) {
-        return;
+    if (!rating) {
+        return std::nullopt;
     }
-    const double flowUs = flow * v.units.recalcFlowFactor / v.units.recalcFlowDivisor;
-    const double pressureUs = PressureInUsUnits(v.units, pressure);
-    const double rating =
-        flowUs * pressureUs * density / (efficiencyPct * 0.01 * v.system.K * v.units.powerDivisor);
-    if (!std::isfinite(rating)) {
-        return;
-    }
-    MotorRatingWork& w = s.state.ratingWork;
-    w.RatingCalcFlow = flowUs;
-    w.RatingCalcPressure = pressureUs;
-    w.RatingCalcEfficiencyPct = efficiencyPct;
-    w.RatingCalcDensity = density;
-    w.RatingCalcResult = rating;
-    f->Text[6].text = NumberText(rating);
+    r.rating = *rating;
+    return r;
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
+#include "engine/part_load.h"
+
 #include <algorithm>
 #include <limits>
-
-#include "engine/calculate.h"
 
 namespace engine {
 
@@ -30,49 +30,52 @@ const PartLoadRow& PartLoadRowFor(double flowPct)
     return *row;
 }
 
-void LookupPartLoadEfficiencies(Session& s)
+PartLoadEfficiencies LookupPartLoadEfficiencies(double motorEfficiencyPct,
+                                                double driveEfficiencyPct,
+                                                const PerPoint& sortedFlowPct)
 {
-    const ComparisonInputs& in = s.state.inputs;
-    CalculationWork& w = s.state.work;
-    const double motor = in.MotorEfficiencyPct.number();
-    const double drive = in.DriveEfficiencyPct.number();
-    w.BaseEff[MethodA] = motor * 0.01 * 0.99;
-    w.BaseEff[MethodB] = motor * 0.01 * 0.99;
-    w.BaseEff[Drive] = motor * 0.01 * drive * 0.01 * 1.01;
+    const double motor = motorEfficiencyPct;
+    const double drive = driveEfficiencyPct;
+    PartLoadEfficiencies e;
+    e.BaseEff[MethodA] = motor * 0.01 * 0.99;
+    e.BaseEff[MethodB] = motor * 0.01 * 0.99;
+    e.BaseEff[Drive] = motor * 0.01 * drive * 0.01 * 1.01;
     for (int i = 0; i < kPoints; ++i) {
-        const PartLoadRow& row = PartLoadRowFor(s.state.profile.SortedFlowPct[i]);
-        w.PartLoadEff[MethodA][i] = row.MotorPartLoadFactor * w.BaseEff[MethodA];
-        w.PartLoadEff[MethodB][i] = row.MotorPartLoadFactor * w.BaseEff[MethodB];
-        w.PartLoadEff[Drive][i] = row.DrivePartLoadFactor * w.BaseEff[Drive];
+        const PartLoadRow& row = PartLoadRowFor(sortedFlowPct[i]);
+        e.PartLoadEff[MethodA][i] = row.MotorPartLoadFactor * e.BaseEff[MethodA];
+        e.PartLoadEff[MethodB][i] = row.MotorPartLoadFactor * e.BaseEff[MethodB];
+        e.PartLoadEff[Drive][i] = row.DrivePartLoadFactor * e.BaseEff[Drive];
     }
+    return e;
 }
 
-void ComputeAverageEfficiencies(Session& s)
+std::array<double, kMethods> AverageEfficiencies(const PerMethodPoint& partLoadEff,
+                                                 const PerPoint& sortedFlowPct,
+                                                 double fanPumpEfficiencyPct,
+                                                 double motorEfficiencyPct,
+                                                 double driveEfficiencyPct)
 {
-    LookupPartLoadEfficiencies(s);
-    const ComparisonInputs& in = s.state.inputs;
-    const CalculationWork& w = s.state.work;
-    const PerPoint& flows = s.state.profile.SortedFlowPct;
     int n = 1;
-    while (n < kPoints && flows[n] != 0) {
+    while (n < kPoints && sortedFlowPct[n] != 0) {
         ++n;
     }
     std::array<double, kMethods> mean{};
     for (int m = 0; m < kMethods; ++m) {
         double sum = 0;
         for (int i = 0; i < n; ++i) {
-            sum += w.PartLoadEff[m][i];
+            sum += partLoadEff[m][i];
         }
         mean[m] = sum / n;
     }
-    const double system = in.FanPumpEfficiencyPct.number();
-    const double motor = in.MotorEfficiencyPct.number();
-    const double drive = in.DriveEfficiencyPct.number();
-    ComparisonResults& r = s.state.results;
-    r.AvgEfficiency[MethodA] = mean[MethodA] * system * 0.01 * motor * 0.01;
-    r.AvgEfficiency[MethodB] = mean[MethodB] * system * 0.01 * motor * 0.01;
+    const double system = fanPumpEfficiencyPct;
+    const double motor = motorEfficiencyPct;
+    const double drive = driveEfficiencyPct;
+    std::array<double, kMethods> average{};
+    average[MethodA] = mean[MethodA] * system * 0.01 * motor * 0.01;
+    average[MethodB] = mean[MethodB] * system * 0.01 * motor * 0.01;
     // 0.012 for the drive is the model's own scaling.
-    r.AvgEfficiency[Drive] = mean[Drive] * system * 0.01 * drive * 0.012 * motor * 0.01;
+    average[Drive] = mean[Drive] * system * 0.01 * drive * 0.012 * motor * 0.01;
+    return average;
 }
 
 } // namespace engine

@@ -24,6 +24,8 @@ inline constexpr Color kLightGrey{192, 192, 192};
 inline constexpr Color kScreenGrey{224, 224, 224};
 inline constexpr Color kNavy{0, 0, 128};
 inline constexpr Color kCyan{0, 255, 255};
+inline constexpr Color kTeal{0, 128, 128};
+inline constexpr Color kDarkGreen{0, 128, 0};
 
 // Positions and sizes in twips (15 twips are one pixel at 96 dpi).
 struct Rect {
@@ -44,6 +46,8 @@ struct TextBox {
     bool enabled = true;
     int maxTypedLength = 0; // 0: no limit; limits typing and pasting only
     Align align = Align::Center;
+    Color foreColor = kBlack;
+    bool border = true;
     Rect rect;
 };
 
@@ -55,6 +59,7 @@ struct Label {
     bool underline = false;
     bool wordWrap = false;
     Align align = Align::Left;
+    int fontTwips = 0; // text height (9.75 points are 195 twips); 0: the program's size
     Rect rect;
 };
 
@@ -91,6 +96,12 @@ enum class Artwork {
     Logo,
     FanCurveDiagram,  // the one-value dialog's pressure-against-flow chart, fan screen
     PumpCurveDiagram, // the same on the pump screen
+    StartPicture, // the start screen's title graphic
+    AboutLogo,    // the about box's logo
+    FanCurves,    // the explanation's fan chart
+    PumpCurves,   // the explanation's pump chart
+    ReportFan,    // the foot of the fan report: drive, motor and fan in a row
+    ReportPump,   // the foot of the pump report: drive, motor and pump in a row
 };
 
 struct PictureButton {
@@ -113,6 +124,8 @@ struct CommandButton {
     std::string caption;
     bool visible = true;
     bool enabled = true;
+    bool bold = false;
+    bool italic = false;
     Rect rect;
 };
 
@@ -125,6 +138,13 @@ struct Frame {
 // A line or rule drawn on a window.
 struct Line {
     Color color = kBlack;
+    bool visible = true;
+    Rect rect;
+};
+
+// A filled circle, such as a dot on a chart.
+struct Shape {
+    Color fillColor = kBlack;
     bool visible = true;
     Rect rect;
 };

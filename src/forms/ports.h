@@ -97,10 +97,26 @@ struct ScreenSize {
 // The program's windows, for the window host.
 enum class WindowId { Disclaimer, FanPrg, PumpPrg, FanReport, PumpReport, HowWork, Author00 };
 
+// Why a window is asked to close.
+enum class CloseReason {
+    CloseBox,    // the user, from the window's close box or control menu
+    Program,     // the program itself
+    Shutdown,    // the operating system is shutting down
+    TaskManager, // the task manager ends the program
+};
+
+struct TextSize {
+    int width = 0; // twips
+    int height = 0;
+    friend bool operator==(const TextSize&, const TextSize&) = default;
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
     virtual Date today() = 0;
+    // Today in the system's short date format, as the user's locale writes it.
+    virtual std::string todayShortDate() = 0;
     virtual void beep() = 0;
     // Prints the image of a window on the default printer; false on failure.
     virtual bool printWindowImage(WindowId window) = 0;
@@ -112,6 +128,11 @@ class Platform {
     virtual void hideWindow(WindowId window) = 0;
     // Unloads a window. Safe to call from the window's own event handler.
     virtual void closeWindow(WindowId window) = 0;
+    // A disabled window takes no mouse clicks and no keys.
+    virtual void enableWindow(WindowId window, bool enabled) = 0;
+    // The size a label takes for its caption in its font; a word-wrapped
+    // label keeps its width and grows in height.
+    virtual TextSize labelTextSize(const Label& label) = 0;
 };
 
 // Key codes the windows care about.

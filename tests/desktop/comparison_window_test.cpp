@@ -33,7 +33,7 @@ struct Placed {
 };
 
 // Every control of a form with the widget that must show it.
-std::vector<Placed> Controls(const screens::ComparisonForm& f)
+std::vector<Placed> Controls(const program::ComparisonForm& f)
 {
     std::vector<Placed> all{
         {"lblText1", &f.lblText1.rect, "canvas"},
@@ -127,7 +127,7 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
     logic.clickOption(3);
     logic.clickPicture(2);
     window->refresh();
-    const screens::ComparisonForm& form = logic.form();
+    const program::ComparisonForm& form = logic.form();
     for (const Placed& control : Controls(form)) {
         if (control.name == QLatin1String("List2")) {
             QVERIFY(window->findChild<QListWidget*>("List2") == nullptr);
@@ -209,7 +209,7 @@ void ComparisonWindowTest::typedTextReachesTheBoxModelLimited()
 {
     desktop_testing::Program program;
     ComparisonWindow* window = program.open(WindowId::FanPrg);
-    screens::ComparisonForm& form = window->screen().form();
+    program::ComparisonForm& form = window->screen().form();
     auto* hours = window->findChild<QLineEdit*>("Text11");
     hours->setFocus();
     QTest::keyClicks(hours, QStringLiteral("876000"));
@@ -279,7 +279,7 @@ void ComparisonWindowTest::optionClickSelectsItInItsGroup()
 {
     desktop_testing::Program program;
     ComparisonWindow* window = program.open(WindowId::PumpPrg);
-    const screens::ComparisonForm& form = window->screen().form();
+    const program::ComparisonForm& form = window->screen().form();
     // On the round indicator, which takes the click whatever the caption.
     const QPoint indicator(6, 10);
     QTest::mouseClick(window->findChild<QRadioButton*>("Option2"), Qt::LeftButton, {}, indicator);
@@ -299,7 +299,7 @@ void ComparisonWindowTest::refreshShowsWhatTheLogicChanged()
     desktop_testing::Program program;
     ComparisonWindow* fan = program.open(WindowId::FanPrg);
     ComparisonWindow* pump = program.open(WindowId::PumpPrg);
-    screens::ComparisonForm& form = fan->screen().form();
+    program::ComparisonForm& form = fan->screen().form();
     form.window.caption = "Fan System Cost Comparison Program";
     form.lblText1.caption = "Select a value";
     form.List1.add("97");

@@ -266,7 +266,7 @@ void KeyboardAndListsTest::enterOrSpaceOnAPictureOpensItsEntry()
 {
     FanScreen fan;
     QVERIFY(QTest::qWaitForWindowActive(fan.window));
-    const screens::ComparisonForm& form = fan.window->screen().form();
+    const program::ComparisonForm& form = fan.window->screen().form();
     fan.child("Picture1")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(fan.child("Picture1"), Qt::Key_Return);
     QCOMPARE(form.List1.items.front(), std::string("100"));
@@ -298,7 +298,7 @@ void KeyboardAndListsTest::aBoxShowsTheTextTheProgramSetFromItsStart()
 {
     FanScreen fan;
     QVERIFY(QTest::qWaitForWindowActive(fan.window));
-    screens::ComparisonForm& form = fan.window->screen().form();
+    program::ComparisonForm& form = fan.window->screen().form();
     form.Text[8].text = "16949.3333333333";
     form.Text[6].text = "120.001348557044";
     fan.window->refresh();

@@ -3,32 +3,43 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
 #include "catalogue/message_catalogue.h"
 #include "desktop/comparison_window.h"
 #include "desktop/qt_dialogs.h"
+#include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
+#include "desktop/report_window.h"
+#include "desktop/shell_windows.h"
 #include "desktop/window_host.h"
-#include "engine/records.h"
-#include "engine/session.h"
+#include "program/session.h"
+#include "program/state.h"
 
 namespace desktop_testing {
 
 struct Program {
     catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
-    engine::AppState state;
+    program::AppState state;
     desktop::WindowHost host;
     desktop::QtDialogs dialogs{host};
     int endProgramCalls = 0;
     desktop::QtPlatform platform{host, [this] { ++endProgramCalls; }};
-    engine::Session session{msg, state, dialogs, platform};
+    desktop::QtFiles files;
+    program::Session session{msg, state, dialogs, platform, files};
 
-    Program()
+    // Without the start screen's windows, a screen's Exit shows nothing.
+    explicit Program(bool startScreen = false)
     {
         host.setExitWhenLastClosed(false);
         desktop::RegisterComparisonWindows(host, session);
+        desktop::RegisterReportWindows(host, session);
+        if (startScreen) {
+            desktop::RegisterShellWindows(host, session);
+        }
     }
     ~Program() { host.closeAll(); }
 
@@ -54,6 +65,23 @@ inline void WhenModalShows(std::function<void(QWidget*)> action)
     });
     poll->start(10);
 }
+
+// Answers the next message box with a button and keeps what it said.
+struct AnswerNextBox {
+    QString text;
+    QString title;
+    bool shown = false;
+    explicit AnswerNextBox(QMessageBox::StandardButton button)
+    {
+        WhenModalShows([this, button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            shown = true;
+            text = box->text();
+            title = box->windowTitle();
+            box->button(button)->click();
+        });
+    }
+};
 
 // Ends the watches whose box never came, so none acts on a later test's box.
 inline void StopModalWatches()

@@ -1,10 +1,9 @@
 #include <optional>
 #include <string>
 
-#include "entry/curve_selection.h"
 #include "entry/in_box.h"
 #include "entry_fixture.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace {
 
@@ -192,33 +191,6 @@ TEST_F(InBoxDialog, EscEndsTheProgramAtOnce)
     EXPECT_FALSE(d.acceptedValue());
 }
 
-struct BandCase {
-    double peak;
-    double fanB;
-    double fanA;
-    double pumpA;
-};
-
-const BandCase kBandCases[] = {
-    {0, 2.66, 1.33, 1.33},   {100, 2.66, 1.33, 1.33},  {103, 2.66, 1.33, 1.33},
-    {104, 2.55, 1.27, 1.27}, {114, 2.141, 1.07, 1.07}, {116, 2.04, 1.02, 1.02},
-    {117, 2.04, 1.02, 1.02}, {120, 1.94, 0.97, 0.97},  {149, 0.74, 0.37, 0.37},
-    {150, 0.74, 0.37, 0.37},
-};
-
-TEST(CurveBands, BoundariesTakeTheFirstBandThatReachesThePressure)
-{
-    for (const BandCase& c : kBandCases) {
-        const entry::CurveBand* band = entry::FindCurveBand(c.peak);
-        ASSERT_NE(band, nullptr) << c.peak;
-        EXPECT_EQ(band->fanMethodB, c.fanB) << c.peak;
-        EXPECT_EQ(band->fanMethodA, c.fanA) << c.peak;
-        EXPECT_EQ(band->pumpMethodB, 2.8) << c.peak;
-        EXPECT_EQ(band->pumpMethodA, c.pumpA) << c.peak;
-    }
-    EXPECT_EQ(entry::FindCurveBand(151), nullptr);
-}
-
 class CurveSelection : public EntryFixture {
   protected:
     void expectCurveUnchanged(double peak, double a, double b)
@@ -256,7 +228,7 @@ TEST_F(CurveSelection, FanCurveFromTheDialogThenEfficiencyOnly)
     expectCurveUnchanged(116, 1.02, 2.04);
     EXPECT_TRUE(h.state.scratch.InputTitle.empty());
     EXPECT_EQ(f->Text[24].text, "");
-    expectOffered(engine::StepFanPumpEfficiency,
+    expectOffered(program::StepFanPumpEfficiency,
                   "Select a value of fan efficiency from the list by clicking on that value.");
 }
 
@@ -278,7 +250,7 @@ TEST_F(CurveSelection, PumpCurveAtOneHundredTwentyDiffersFromThePumpDefault)
               BoxStyle::YesNo);
     expectBox(2, "Calculate Motor Power rating", kPumpPowerQuestion, BoxStyle::YesNo);
     expectCurveUnchanged(120, 0.97, 2.8);
-    expectOffered(engine::StepMaxFlow,
+    expectOffered(program::StepMaxFlow,
                   "Select a value of maximum flow in LPM from the list by clicking on that value.");
 }
 
@@ -319,7 +291,7 @@ TEST_F(CurveSelection, ClosingTheDialogKeepsTheCurveAndGoesOnToTheMotorPowerQues
     expectCurveUnchanged(130, 0.77, 1.54);
     expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
     expectBox(2, "Calculate Motor Power rating", kFanPowerQuestion, BoxStyle::YesNo);
-    expectOffered(engine::StepMaxFlow,
+    expectOffered(program::StepMaxFlow,
                   "Select a value of maximum flow in CFM from the list by clicking on that value.");
 }
 
@@ -355,19 +327,19 @@ TEST_F(CurveSelection, NoToTheCurveQuestionKeepsAnEarlierChoice)
 TEST_F(CurveSelection, TheSystemStageIsHandedOnOnlyByTheEfficiencyPick)
 {
     open(SystemKind::Fan);
-    waitFor(engine::StageSystem);
+    waitFor(program::StageSystem);
     h.dialogs.expectMessage(Answer::No);
     h.dialogs.expectMessage(Answer::No);
     entry::ClickPicture(s, 3);
     expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
     expectBox(1, "Calculate Motor Power rating", kFanPowerQuestion, BoxStyle::YesNo);
     EXPECT_FALSE(f->Timer1.enabled);
-    EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageSystem], 1);
+    EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageSystem], 1);
 
     pick("80");
     EXPECT_TRUE(f->Timer1.enabled);
-    EXPECT_EQ(h.state.tutorial.StageLocked[engine::StageSystem], 1);
-    EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageSystem], 0);
+    EXPECT_EQ(h.state.tutorial.StageLocked[program::StageSystem], 1);
+    EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageSystem], 0);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testing_support {
 
 namespace {
@@ -51,6 +53,9 @@ forms::Answer ScriptedDialogs::messageBox(const std::string& text, const std::st
 {
     ShownBox box{BoxKind::Message, text, title, style, {}, 0, 0};
     shown.push_back(box);
+    if (whileShown) {
+        whileShown(box);
+    }
     if (!nextIs(BoxKind::Message, box)) {
         return forms::Answer::Ok;
     }
@@ -65,6 +70,9 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
     ShownBox box{BoxKind::Input, prompt,    title,   forms::BoxStyle::PlainOk,
                  defaultText,    leftTwips, topTwips};
     shown.push_back(box);
+    if (whileShown) {
+        whileShown(box);
+    }
     if (!nextIs(BoxKind::Input, box)) {
         return {};
     }
@@ -111,7 +119,51 @@ ScriptedDialogs::~ScriptedDialogs()
 bool ScriptedPlatform::printWindowImage(forms::WindowId window)
 {
     printed.push_back(window);
+    if (onPrint) {
+        onPrint(window);
+    }
     return printSucceeds;
+}
+
+void ScriptedPlatform::enableWindow(forms::WindowId window, bool enabled)
+{
+    if (enabled) {
+        disabled.erase(window);
+    } else {
+        disabled[window] = true;
+    }
+}
+
+bool ScriptedPlatform::isDisabled(forms::WindowId window) const
+{
+    return disabled.contains(window);
+}
+
+forms::TextSize ScriptedPlatform::labelTextSize(const forms::Label& label)
+{
+    int widest = 0;
+    int lines = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = label.caption.find('\n', start);
+        const std::string line = label.caption.substr(start, end - start);
+        int chars = 0;
+        for (const char c : line) {
+            chars += c == '\r' ? 0 : 1;
+        }
+        const int width = chars * charWidth;
+        if (label.wordWrap && label.rect.width > 0) {
+            lines += std::max(1, (width + label.rect.width - 1) / label.rect.width);
+        } else {
+            widest = std::max(widest, width);
+            ++lines;
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return {label.wordWrap ? label.rect.width : widest, lines * lineHeight};
 }
 
 void ScriptedPlatform::closeWindow(forms::WindowId window)

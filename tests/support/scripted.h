@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class ScriptedDialogs : public forms::Dialogs {
     std::size_t pending() const { return script_.size(); }
     const ShownBox& last() const { return shown.back(); }
     std::vector<ShownBox> shown;
+    // Runs while a message or input box is up, before it is answered, so a
+    // test can see what the window shows behind it.
+    std::function<void(const ShownBox&)> whileShown;
 
     ~ScriptedDialogs() override;
 
@@ -58,6 +62,7 @@ class ScriptedDialogs : public forms::Dialogs {
 class ScriptedPlatform : public forms::Platform {
   public:
     forms::Date date{2026, 12, 21};
+    std::string shortDate = "12/21/2026";
     bool printSucceeds = true;
     forms::ScreenSize screen{1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel};
 
@@ -69,15 +74,37 @@ class ScriptedPlatform : public forms::Platform {
     std::vector<forms::WindowId> closedWindows;
     // Runs when closeWindow is called, so a test can unload the window's logic.
     std::function<void(forms::WindowId)> onClose;
+    // Runs as the window is printed, so a test can see what the page shows.
+    std::function<void(forms::WindowId)> onPrint;
+    // Runs when showWindow is called, so a test can load the window's logic.
+    std::function<void(forms::WindowId)> onShow;
+    // Windows that enableWindow disabled and did not enable again.
+    std::map<forms::WindowId, bool> disabled;
+
+    // Labels are measured in a fixed-pitch font: every character this wide,
+    // every line this high, lines broken at the line feeds (a carriage
+    // return takes no room) and, when wrapping, at the label's width.
+    int charWidth = 90;
+    int lineHeight = 240;
 
     forms::Date today() override { return date; }
+    std::string todayShortDate() override { return shortDate; }
     void beep() override { ++beeps; }
     bool printWindowImage(forms::WindowId window) override;
     void endProgram() override { ++endProgramCalls; }
     forms::ScreenSize screenSize() override { return screen; }
-    void showWindow(forms::WindowId window) override { shownWindows.push_back(window); }
+    void showWindow(forms::WindowId window) override
+    {
+        shownWindows.push_back(window);
+        if (onShow) {
+            onShow(window);
+        }
+    }
     void hideWindow(forms::WindowId window) override { hiddenWindows.push_back(window); }
     void closeWindow(forms::WindowId window) override;
+    void enableWindow(forms::WindowId window, bool enabled) override;
+    forms::TextSize labelTextSize(const forms::Label& label) override;
+    bool isDisabled(forms::WindowId window) const;
 };
 
 } // namespace testing_support

@@ -1,0 +1,63 @@
+#include "desktop/model_window.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "desktop/geometry.h"
+
+namespace desktop {
+
+namespace {
+
+// Room left around the controls, as the designed windows leave it.
+constexpr int kMarginTwips = 180;
+
+} // namespace
+
+forms::Rect ControlsExtent(std::initializer_list<forms::Rect> controls)
+{
+    forms::Rect extent;
+    for (const forms::Rect& control : controls) {
+        extent.width = std::max(extent.width, control.left + control.width);
+        extent.height = std::max(extent.height, control.top + control.height);
+    }
+    return extent;
+}
+
+WindowModelView::WindowModelView(QWidget* window, QWidget* canvas)
+    : QObject(window), window_(window), canvas_(canvas)
+{
+    canvas_->setAutoFillBackground(true);
+    window_->installEventFilter(this);
+}
+
+bool WindowModelView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Show)) {
+        fit();
+    }
+    return false;
+}
+
+void WindowModelView::show(const forms::Window& model, const forms::Rect& controls)
+{
+    int menuHeight = 0;
+    if (auto* main = qobject_cast<QMainWindow*>(window_); main != nullptr && main->menuBar()) {
+        menuHeight = main->menuBar()->sizeHint().height();
+    }
+    outer_ = SizeToPixels(model.rect);
+    leastInner_ = QSize(TwipsToPixels(controls.width + kMarginTwips),
+                        TwipsToPixels(controls.height + kMarginTwips) + menuHeight);
+    ShowWindowModel(window_, canvas_, model, placed_, leastInner_);
+}
+
+void WindowModelView::fit()
+{
+    if (outer_.isValid()) {
+        FitOuterSize(window_, outer_, leastInner_);
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,21 @@
+// Placing the start screen's windows: centring on the screen and labels that
+// size themselves to their text.
+#pragma once
+
+#include <string>
+
+#include "forms/ports.h"
+
+namespace shell {
+
+// A picture that shows a drawing and takes no clicks.
+forms::PictureButton Picture(forms::Artwork artwork, bool visible, forms::Rect rect);
+
+// Centres the window on the screen with the size that it has now.
+void CentreOnScreen(forms::Window& window, forms::Platform& platform);
+
+// Sets a label's caption and gives it the size its text takes; a word-wrapped
+// label keeps its width.
+void SetLabelCaption(forms::Label& label, std::string caption, forms::Platform& platform);
+
+} // namespace shell
