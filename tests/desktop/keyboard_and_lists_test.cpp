@@ -77,6 +77,7 @@ class KeyboardAndListsTest : public QObject {
   private slots:
     void cleanup() { desktop_testing::StopModalWatches(); }
     void aListOfferedAgainShowsItsFirstRowAtTheTop();
+    void aListBuiltWhenFirstShownReportsMouseMoves();
     void aDoubleClickIsOnePick();
     void keyboardPicksOnEveryList_data();
     void keyboardPicksOnEveryList();
@@ -119,6 +120,23 @@ void KeyboardAndListsTest::aListOfferedAgainShowsItsFirstRowAtTheTop()
     QVERIFY(TopRow(list) > 0);
     step([&] { logic.clickPicture(1); });
     QCOMPARE(TopRow(list), 0);
+}
+
+void KeyboardAndListsTest::aListBuiltWhenFirstShownReportsMouseMoves()
+{
+    FanScreen fan;
+    QVERIFY(QTest::qWaitForWindowExposed(fan.window));
+    fan.window->screen().clickPicture(2);
+    fan.window->refresh();
+    // A hint on the status line; the mouse over the list brings the
+    // instruction back.
+    program::ComparisonForm& form = fan.window->screen().form();
+    form.lblText1.foreColor = forms::kGrey;
+    form.lblText1.caption = "A hint";
+    QListWidget* list = fan.list1();
+    QTest::mouseMove(list->viewport(), QPoint(5, 5));
+    QCOMPARE(form.lblText1.foreColor, forms::kBlue);
+    QCOMPARE(form.lblText1.caption, fan.program.state.program.StatusText);
 }
 
 void KeyboardAndListsTest::aDoubleClickIsOnePick()
