@@ -236,8 +236,8 @@ void ComparisonWindow::orderTabStops()
 
 void ComparisonWindow::reportMouseMoves(QWidget* widget, screens::HoverControl control)
 {
-    WatchMouseMoves(widget,
-                    [this, control] { forward([this, control] { screen_->mouseMoveOver(control); }); });
+    WatchMouseMoves(
+        widget, [this, control] { forward([this, control] { screen_->mouseMoveOver(control); }); });
 }
 
 void ComparisonWindow::watchMouseMoves()

@@ -96,12 +96,12 @@ enum class Artwork {
     Logo,
     FanCurveDiagram,  // the one-value dialog's pressure-against-flow chart, fan screen
     PumpCurveDiagram, // the same on the pump screen
-    StartPicture, // the start screen's title graphic
-    AboutLogo,    // the about box's logo
-    FanCurves,    // the explanation's fan chart
-    PumpCurves,   // the explanation's pump chart
-    ReportFan,    // the foot of the fan report: drive, motor and fan in a row
-    ReportPump,   // the foot of the pump report: drive, motor and pump in a row
+    StartPicture,     // the start screen's title graphic
+    AboutLogo,        // the about box's logo
+    FanCurves,        // the explanation's fan chart
+    PumpCurves,       // the explanation's pump chart
+    ReportFan,        // the foot of the fan report: drive, motor and fan in a row
+    ReportPump,       // the foot of the pump report: drive, motor and pump in a row
 };
 
 struct PictureButton {
