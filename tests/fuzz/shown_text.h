@@ -1,0 +1,45 @@
+// What no text the program shows may hold, and the boxes a fuzz case saw.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/ports.h"
+#include "fuzz_input.h"
+#include "screens/comparison_form.h"
+
+namespace fuzz {
+
+// Why a shown text is wrong: an infinity or a NaN spelled out, a number in
+// exponent notation, or a "-0" (any zero with a minus); empty when it is fine.
+std::string ShownFault(std::string_view text);
+
+// Ends the case: prints what went wrong and aborts, so that libFuzzer keeps
+// the input and the seeded runner stops.
+[[noreturn]] void Fail(std::string_view what, std::string_view detail);
+
+// Fails on the first wrong text of the screen: captions, labels, list items,
+// the status line and every box but those that hold a text the case typed.
+void CheckScreen(const screens::ComparisonForm& f, const std::vector<std::string>& typed);
+
+// Dialogs answered from the fuzz input: every answer a box's buttons allow,
+// typed texts in the input boxes and keys, OK and the close box in the
+// one-value dialog. Each text shown is checked as it is shown.
+class RandomDialogs : public forms::Dialogs {
+  public:
+    explicit RandomDialogs(FuzzInput& in) : in_(in) {}
+
+    forms::Answer messageBox(const std::string& text, const std::string& title,
+                             forms::BoxStyle style) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText, int leftTwips, int topTwips) override;
+    void showOneValueDialog(forms::OneValueDialog& dialog) override;
+
+    int shown = 0;
+
+  private:
+    FuzzInput& in_;
+};
+
+} // namespace fuzz
