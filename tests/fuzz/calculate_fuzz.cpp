@@ -19,8 +19,8 @@ using fuzz::FuzzInput;
 
 // A data table that Calculate accepts, Text2 to Text12, and profiles of one
 // to five points (flows Text13 to Text17, times Text18 to Text22).
-constexpr std::string_view kTable[] = {"80", "90",  "98", "100", "",  "1",
-                                       "16949", "30", "0", "2000", "10"};
+constexpr std::string_view kTable[] = {"80",    "90", "98", "100",  "",  "1",
+                                       "16949", "30", "0",  "2000", "10"};
 constexpr std::string_view kProfiles[][10] = {
     {"100", "90", "80", "70", "60", "5", "10", "20", "40", "25"},
     {"100", "", "", "", "", "100", "", "", "", ""},
@@ -31,16 +31,54 @@ constexpr std::string_view kProfiles[][10] = {
 // What replaces a box: a value the lists offer, the edge of a range, or a
 // text that is barely a number.
 constexpr std::string_view kBoxTexts[] = {
-    "80",    "90",     "98",     "100",      "30",      "16949",   "10560", "1",   "0",
-    "2000",  "10",     "5",      "20",       "40",      "25",      "60",    "70",  "0.075",
-    "7.1",   "240",    "37.5",   "266.1",    "1.5",     "8760",    "99",    "0.5", ".37",
-    "5000",  "7500",   "99999",  "74599.254", "0.002",  "1000000", "101",   "-5",  "",
-    "1e308", "-1e308", "1e-308", "4.9e-324", "1.7976931348623157e308", "0.015733165512901198",
+    "80",
+    "90",
+    "98",
+    "100",
+    "30",
+    "16949",
+    "10560",
+    "1",
+    "0",
+    "2000",
+    "10",
+    "5",
+    "20",
+    "40",
+    "25",
+    "60",
+    "70",
+    "0.075",
+    "7.1",
+    "240",
+    "37.5",
+    "266.1",
+    "1.5",
+    "8760",
+    "99",
+    "0.5",
+    ".37",
+    "5000",
+    "7500",
+    "99999",
+    "74599.254",
+    "0.002",
+    "1000000",
+    "101",
+    "-5",
+    "",
+    "1e308",
+    "-1e308",
+    "1e-308",
+    "4.9e-324",
+    "1.7976931348623157e308",
+    "0.015733165512901198",
 };
 
 enum class Step { RatingForUnits, RatingWithDensity, Retype };
 
-void Type(FuzzInput& in, screens::ComparisonForm& f, std::vector<std::string>& typed, std::size_t box)
+void Type(FuzzInput& in, screens::ComparisonForm& f, std::vector<std::string>& typed,
+          std::size_t box)
 {
     f.Text[box].text = fuzz::TypedText(in, kBoxTexts, std::size(kBoxTexts));
     typed.push_back(f.Text[box].text);
@@ -56,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::RandomDialogs dialogs(in);
     testing_support::ScriptedPlatform platform;
     engine::Session session(msg, state, dialogs, platform);
-    screens::ComparisonScreen screen(session,
-                                     in.oneIn(2) ? engine::SystemKind::Fan : engine::SystemKind::Pump);
+    screens::ComparisonScreen screen(session, in.oneIn(2) ? engine::SystemKind::Fan
+                                                          : engine::SystemKind::Pump);
     screen.load();
     screens::ComparisonForm& f = screen.form();
     std::vector<std::string> typed;

@@ -38,17 +38,18 @@ enum class Event {
 
 // Repeats weigh the events a user makes most: boxes, pictures and picks.
 constexpr Event kEvents[] = {
-    Event::Picture, Event::Picture, Event::Picture, Event::Text,   Event::Text,
-    Event::Text,    Event::Type,    Event::Type,    Event::List1,  Event::List1,
-    Event::List1,   Event::List1,   Event::List2,   Event::List2,  Event::Option,
+    Event::Picture,   Event::Picture,   Event::Picture,       Event::Text,  Event::Text,
+    Event::Text,      Event::Type,      Event::Type,          Event::List1, Event::List1,
+    Event::List1,     Event::List1,     Event::List2,         Event::List2, Event::Option,
     Event::Calculate, Event::Calculate, Event::MenuCalculate, Event::Reset, Event::Comments,
-    Event::Exit,    Event::CloseBox, Event::Report, Event::Help,   Event::Back,
-    Event::Timer1,  Event::Timer2,  Event::Key,
+    Event::Exit,      Event::CloseBox,  Event::Report,        Event::Help,  Event::Back,
+    Event::Timer1,    Event::Timer2,    Event::Key,
 };
 
 constexpr int kPictures[] = {1, 2, 3, 4, 5, 8};
 constexpr int kKeys[] = {forms::kKeyEscape, forms::kKeyF9, 13, 9, 'A'};
-constexpr std::string_view kBoxTexts[] = {"80", "100", "1", "0", "16949", "30", "50", "2000", "10", ""};
+constexpr std::string_view kBoxTexts[] = {"80", "100", "1",    "0",  "16949",
+                                          "30", "50",  "2000", "10", ""};
 
 // A row of the list, or now and then the row just past it.
 int Row(FuzzInput& in, const forms::ListBox& list)
@@ -69,10 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<screens::ComparisonScreen> screen;
     std::vector<std::string> typed;
 
-    for (std::size_t events = 1 + in.below(80); events > 0 && platform.endProgramCalls == 0; --events) {
+    for (std::size_t events = 1 + in.below(80); events > 0 && platform.endProgramCalls == 0;
+         --events) {
         if (!screen || !screen->isLoaded()) {
             screen.reset();
-            screen.emplace(session, in.oneIn(2) ? engine::SystemKind::Fan : engine::SystemKind::Pump);
+            screen.emplace(session,
+                           in.oneIn(2) ? engine::SystemKind::Fan : engine::SystemKind::Pump);
             screen->load();
         }
         screens::ComparisonScreen& s = *screen;

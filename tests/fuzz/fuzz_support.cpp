@@ -14,13 +14,51 @@ namespace {
 // Pieces that readings trip over: signs, points, exponent letters, blanks,
 // the edges of a double and texts that are no number at all.
 constexpr std::string_view kPieces[] = {
-    "0",      "1",     "5",      "9",      "00",     "12",      "100",   "150",
-    "99999",  ".",     ".",      "-",      "+",      " ",       "\t",    "e",
-    "E",      "d",     "D",      "e308",   "e-308",  "e+5",     "e-400", "e400",
-    "E-5",    ",",     "$",      "%",      "abc",    "inf",     "nan",   "0x1p3",
-    "-0",     ".5",    "5.",     "1,000",  "\xc3\xa9", "\n",    "\x7f",  "74599.254",
-    "1.7976931348623157e308",    "2.2250738585072014e-308",     "4.9e-324",
-    "0.015733165512901198",      "123456789012345678901234567890",
+    "0",
+    "1",
+    "5",
+    "9",
+    "00",
+    "12",
+    "100",
+    "150",
+    "99999",
+    ".",
+    ".",
+    "-",
+    "+",
+    " ",
+    "\t",
+    "e",
+    "E",
+    "d",
+    "D",
+    "e308",
+    "e-308",
+    "e+5",
+    "e-400",
+    "e400",
+    "E-5",
+    ",",
+    "$",
+    "%",
+    "abc",
+    "inf",
+    "nan",
+    "0x1p3",
+    "-0",
+    ".5",
+    "5.",
+    "1,000",
+    "\xc3\xa9",
+    "\n",
+    "\x7f",
+    "74599.254",
+    "1.7976931348623157e308",
+    "2.2250738585072014e-308",
+    "4.9e-324",
+    "0.015733165512901198",
+    "123456789012345678901234567890",
     "0.000000000000000000000001",
 };
 
@@ -148,7 +186,8 @@ void CheckScreen(const screens::ComparisonForm& f, const std::vector<std::string
     for (int n = 2; n <= 25; ++n) {
         Check("Label" + std::to_string(n), f.Label[n].caption);
     }
-    for (const forms::OptionButton* o : {&f.Option1, &f.Option2, &f.Option3, &f.Option4, &f.Option5}) {
+    for (const forms::OptionButton* o :
+         {&f.Option1, &f.Option2, &f.Option3, &f.Option4, &f.Option5}) {
         Check("option", o->caption);
     }
     Check("Command5", f.Command5.caption);
@@ -205,7 +244,8 @@ std::string RandomDialogs::inputBox(const std::string& prompt, const std::string
 void RandomDialogs::showOneValueDialog(forms::OneValueDialog& dialog)
 {
     ++shown;
-    constexpr char kKeys[] = {'0', '1', '2', '5', '9', '.', '-', 'e', ' ', 'a', forms::kKeyBackspace};
+    constexpr char kKeys[] = {
+        '0', '1', '2', '5', '9', '.', '-', 'e', ' ', 'a', forms::kKeyBackspace};
     const auto checkDialog = [&dialog] {
         Check("dialog caption", dialog.window().caption);
         Check("dialog Label1", dialog.label1().caption);
@@ -226,8 +266,8 @@ void RandomDialogs::showOneValueDialog(forms::OneValueDialog& dialog)
         case 2: {
             const int size = static_cast<int>(dialog.text1().text.size());
             const int start = static_cast<int>(in_.below(static_cast<std::size_t>(size) + 1));
-            dialog.setSelection(start,
-                                static_cast<int>(in_.below(static_cast<std::size_t>(size - start) + 1)));
+            dialog.setSelection(
+                start, static_cast<int>(in_.below(static_cast<std::size_t>(size - start) + 1)));
             break;
         }
         case 3:

@@ -18,9 +18,9 @@ using fuzz::Fail;
 using fuzz::FuzzInput;
 
 // Every pattern the program formats with.
-constexpr const char* kPatterns[] = {"##",    "###",   "####",   "#####",  "######",
-                                     "##.#",  "###.#", "#.##",   ".####",  "##.0#",
-                                     "##0.##", "#0.##", "#,###,###,###.##"};
+constexpr const char* kPatterns[] = {
+    "##",    "###",   "####",   "#####", "######",          "##.#", "###.#", "#.##",
+    ".####", "##.0#", "##0.##", "#0.##", "#,###,###,###.##"};
 
 // Texts of 15 significant digits that round above the largest double read
 // back as no number; showing them at all is the known fault left to mend.
@@ -64,8 +64,8 @@ void CheckShown(const std::string& text, double value, const char* pattern)
     }
 }
 
-void CheckReadsBack(const std::string& text, std::string_view plain, double value,
-                    double tolerance, const char* pattern)
+void CheckReadsBack(const std::string& text, std::string_view plain, double value, double tolerance,
+                    const char* pattern)
 {
     // A pattern of no required digits shows 0 as "" or ".".
     const std::optional<double> back =
@@ -79,7 +79,8 @@ void CheckReadsBack(const std::string& text, std::string_view plain, double valu
     if (!(std::fabs(*back - value) <= tolerance)) {
         char detail[80];
         std::snprintf(detail, sizeof detail, ": %.17g shown as ", value);
-        Fail("a number read back off its rounding", std::string(pattern) + detail + "\"" + text + "\"");
+        Fail("a number read back off its rounding",
+             std::string(pattern) + detail + "\"" + text + "\"");
     }
 }
 
