@@ -2,10 +2,10 @@
 // answered No and Cancel.
 #include <benchmark/benchmark.h>
 
+#include "calculate/calculate.h"
 #include "catalogue/message_catalogue.h"
-#include "engine/calculate.h"
-#include "engine/session.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
+#include "program/session.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class QuietPlatform : public forms::Platform {
     void closeWindow(forms::WindowId) override {}
 };
 
-void FillSampleData(screens::ComparisonForm& form, engine::AppState& state)
+void FillSampleData(program::ComparisonForm& form, program::AppState& state)
 {
     const char* boxes[] = {"80",  "90", "98", "100", "100", "1", "16949", "30", "0",  "2000", "10",
                            "100", "90", "80", "70",  "60",  "5", "10",    "20", "40", "25"};
@@ -50,15 +50,15 @@ void FillSampleData(screens::ComparisonForm& form, engine::AppState& state)
 void BM_RunCalculation(benchmark::State& bench)
 {
     const catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
-    engine::AppState state;
+    program::AppState state;
     AnsweringDialogs dialogs;
     QuietPlatform platform;
-    engine::Session session(msg, state, dialogs, platform);
-    screens::ComparisonForm form = screens::MakeComparisonForm(engine::SystemKind::Fan);
+    program::Session session(msg, state, dialogs, platform);
+    program::ComparisonForm form = program::MakeComparisonForm(engine::SystemKind::Fan);
     session.FanPrg = &form;
     FillSampleData(form, state);
     for (auto _ : bench) {
-        engine::RunCalculation(session);
+        calculate::RunCalculation(session);
         benchmark::DoNotOptimize(state.results.AnnualKwh);
     }
     if (form.Text[23].text != "7,326.") {

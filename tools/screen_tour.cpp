@@ -51,12 +51,12 @@ int main(int argc, char* argv[])
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
     const catalogue::MessageCatalogue catalogue = catalogue::MakeMessageCatalogue();
-    engine::AppState state;
+    program::AppState state;
     desktop::WindowHost host;
     host.setExitWhenLastClosed(false);
     desktop::QtDialogs dialogs(host);
     desktop::QtPlatform platform(host);
-    engine::Session session(catalogue, state, dialogs, platform);
+    program::Session session(catalogue, state, dialogs, platform);
     desktop::RegisterComparisonWindows(host, session);
 
     for (const auto id : {forms::WindowId::FanPrg, forms::WindowId::PumpPrg}) {

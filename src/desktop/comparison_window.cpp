@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "desktop/frame_widget.h"
 #include "desktop/geometry.h"
 #include "desktop/keys.h"
+#include "desktop/mouse_moves.h"
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
 
@@ -31,7 +33,7 @@ QString Numbered(const char* name, int number)
 
 } // namespace
 
-ComparisonWindow::ComparisonWindow(engine::Session& session, engine::SystemKind kind,
+ComparisonWindow::ComparisonWindow(program::Session& session, engine::SystemKind kind,
                                    WindowHost& host, QWidget* owner)
     : QMainWindow(owner, kFixedWindow), host_(host),
       screen_(std::make_unique<screens::ComparisonScreen>(session, kind)),
@@ -45,6 +47,7 @@ ComparisonWindow::ComparisonWindow(engine::Session& session, engine::SystemKind 
     preparePictures();
     buildMenus();
     buildControls();
+    watchMouseMoves();
     // The screen sees every key before its controls.
     new KeyPreview(this, [this](int code) {
         forward([this, code] { screen_->keyDown(code); });
@@ -70,7 +73,7 @@ template <typename Event> void ComparisonWindow::forward(Event&& event)
 void ComparisonWindow::preparePictures()
 {
     // Drawn while the controls are built, to be ready for the first paint.
-    const screens::ComparisonForm& f = screen_->form();
+    const program::ComparisonForm& f = screen_->form();
     std::vector<ArtworkCache::Request> requests;
     for (const forms::PictureButton* picture : {&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture4,
                                                 &f.Picture5, &f.Picture7, &f.Picture8}) {
@@ -81,7 +84,7 @@ void ComparisonWindow::preparePictures()
 
 void ComparisonWindow::buildMenus()
 {
-    screens::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = screen_->form();
     QMenuBar* bar = menuBar();
     const auto bind = [this](forms::MenuItem& model, QAction* action, const char* name) {
         action->setObjectName(QString::fromLatin1(name));
@@ -128,7 +131,7 @@ void ComparisonWindow::buildMenus()
 
 void ComparisonWindow::buildControls()
 {
-    screens::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = screen_->form();
 
     bindings_.add<LabelAdapter>(f.lblText1, canvas_).widget()->setObjectName("lblText1");
 
@@ -205,6 +208,39 @@ void ComparisonWindow::buildControls()
     timer2.onTick([this] { forward([this] { screen_->tickTimer2(); }); });
 }
 
+void ComparisonWindow::watchMouseMoves()
+{
+    using screens::HoverControl;
+    const auto report = [this](QWidget* widget, HoverControl control) {
+        WatchMouseMoves(widget, [this, control] {
+            forward([this, control] { screen_->mouseMoveOver(control); });
+        });
+    };
+    report(canvas_, HoverControl::Surface);
+    const struct {
+        const char* name;
+        HoverControl control;
+    } controls[] = {{"lblText1", HoverControl::lblText1}, {"Picture1", HoverControl::Picture1},
+                    {"Picture2", HoverControl::Picture2}, {"Picture3", HoverControl::Picture3},
+                    {"Picture4", HoverControl::Picture4}, {"Picture5", HoverControl::Picture5},
+                    {"Picture6", HoverControl::Picture6}, {"Picture7", HoverControl::Picture7},
+                    {"Picture8", HoverControl::Picture8}, {"Option1", HoverControl::Option1},
+                    {"Option2", HoverControl::Option2},   {"Option3", HoverControl::Option3},
+                    {"Command5", HoverControl::Command5}};
+    for (const auto& control : controls) {
+        report(canvas_->findChild<QWidget*>(QString::fromLatin1(control.name)), control.control);
+    }
+    // A list is its rows, its frame and its scroll bar.
+    for (const auto& [name, control] :
+         {std::pair{"List1", HoverControl::List1}, std::pair{"List2", HoverControl::List2}}) {
+        auto* list = canvas_->findChild<QListWidget*>(QString::fromLatin1(name));
+        for (QWidget* part : {static_cast<QWidget*>(list), list->viewport(),
+                              static_cast<QWidget*>(list->verticalScrollBar())}) {
+            report(part, control);
+        }
+    }
+}
+
 void ComparisonWindow::pickOption(int option)
 {
     if (option <= 3) {
@@ -213,7 +249,7 @@ void ComparisonWindow::pickOption(int option)
     }
     // The pump's two method options have no logic: as a radio group does,
     // the click selects one and deselects the other.
-    screens::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = screen_->form();
     f.Option4.value = option == 4;
     f.Option5.value = option == 5;
     refresh();
@@ -270,7 +306,7 @@ void ComparisonWindow::showEvent(QShowEvent* event)
     FitOuterSize(this, SizeToPixels(screen_->form().window.rect));
 }
 
-void RegisterComparisonWindows(WindowHost& host, engine::Session& session)
+void RegisterComparisonWindows(WindowHost& host, program::Session& session)
 {
     for (const engine::SystemKind kind : {engine::SystemKind::Fan, engine::SystemKind::Pump}) {
         const forms::WindowId id =

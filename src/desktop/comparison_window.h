@@ -1,5 +1,5 @@
 // The fan screen FanPrg and the pump screen PumpPrg on Qt: one window class
-// for both variants, drawing a screens::ComparisonForm and forwarding its
+// for both variants, drawing a program::ComparisonForm and forwarding its
 // events to screens::ComparisonScreen.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include "desktop/adapters.h"
 #include "desktop/artwork_cache.h"
 #include "desktop/window_host.h"
-#include "engine/session.h"
+#include "program/session.h"
 #include "screens/comparison_screen.h"
 
 namespace desktop {
@@ -17,7 +17,7 @@ namespace desktop {
 class ComparisonWindow : public QMainWindow, public HostedWindow {
     Q_OBJECT
   public:
-    ComparisonWindow(engine::Session& session, engine::SystemKind kind, WindowHost& host,
+    ComparisonWindow(program::Session& session, engine::SystemKind kind, WindowHost& host,
                      QWidget* owner);
     ~ComparisonWindow() override;
 
@@ -39,6 +39,8 @@ class ComparisonWindow : public QMainWindow, public HostedWindow {
     void preparePictures();
     void buildMenus();
     void buildControls();
+    // The controls whose mouse moves the screen's logic hears.
+    void watchMouseMoves();
     void pickOption(int option);
     // Runs one event of the screen's logic, then every window redraws.
     template <typename Event> void forward(Event&& event);
@@ -52,6 +54,6 @@ class ComparisonWindow : public QMainWindow, public HostedWindow {
 };
 
 // Registers FanPrg and PumpPrg with the host.
-void RegisterComparisonWindows(WindowHost& host, engine::Session& session);
+void RegisterComparisonWindows(WindowHost& host, program::Session& session);
 
 } // namespace desktop

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/records.h"
+#include "engine/kinds.h"
 
 namespace engine {
 

@@ -20,7 +20,7 @@ constexpr CurveBand kCurveBands[] = {
 
 // The closed-position pressure from the one-value dialog; false when the
 // program is ending.
-bool AskPeakPressure(engine::Session& s)
+bool AskPeakPressure(program::Session& s)
 {
     const bool fan = s.isFan();
     s.state.scratch.InputTitle =
@@ -44,7 +44,7 @@ bool AskPeakPressure(engine::Session& s)
     if (band == nullptr) {
         return true;
     }
-    engine::ComparisonInputs& in = s.state.inputs;
+    program::ComparisonInputs& in = s.state.inputs;
     in.PeakPressurePct = *peak;
     in.CurveExponentMethodB = fan ? band->fanMethodB : band->pumpMethodB;
     in.CurveExponentDrive = kDriveCurveExponent;
@@ -64,12 +64,12 @@ const CurveBand* FindCurveBand(double peakPressurePct)
     return nullptr;
 }
 
-void ClickSystemPicture(engine::Session& s)
+void ClickSystemPicture(program::Session& s)
 {
-    if (!PictureClickMayBegin(s, engine::StageSystem)) {
+    if (!PictureClickMayBegin(s, program::StageSystem)) {
         return;
     }
-    ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s);
     const bool fan = s.isFan();
     const forms::Answer curve = s.dialogs.messageBox(
         fan ? s.msg.MsgCurveQuestionFan : s.msg.MsgCurveQuestionPump,
@@ -83,10 +83,10 @@ void ClickSystemPicture(engine::Session& s)
     const forms::Answer power =
         s.dialogs.messageBox(question, s.msg.MsgMotorPowerTitle, forms::BoxStyle::YesNo);
     if (power == forms::Answer::Yes) {
-        s.state.program.CurrentEntryStep = engine::StepMaxFlow;
+        s.state.program.CurrentEntryStep = program::StepMaxFlow;
         BeginMaxFlowEntry(s);
     } else {
-        s.state.program.CurrentEntryStep = engine::StepFanPumpEfficiency;
+        s.state.program.CurrentEntryStep = program::StepFanPumpEfficiency;
         BeginSystemEfficiencyEntry(s);
     }
 }

@@ -1,8 +1,8 @@
-#include "engine/motor_rating.h"
+#include "calculate/motor_rating.h"
 #include "entry/entry.h"
 #include "entry/steps.h"
 #include "entry/value_lists.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace entry {
 
@@ -18,9 +18,9 @@ bool SelectRow(forms::ListBox& list, int row)
     return true;
 }
 
-void PickOn(engine::Session& s, forms::ListBox screens::ComparisonForm::*list, int row)
+void PickOn(program::Session& s, forms::ListBox program::ComparisonForm::*list, int row)
 {
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     if (f == nullptr || !SelectRow(f->*list, row)) {
         return;
     }
@@ -31,13 +31,13 @@ void PickOn(engine::Session& s, forms::ListBox screens::ComparisonForm::*list, i
 
 int FlowPoint(int step)
 {
-    return (step - engine::StepFlow1) / 2 + 1;
+    return (step - program::StepFlow1) / 2 + 1;
 }
 
-void DispatchProfilePick(engine::Session& s, int step)
+void DispatchProfilePick(program::Session& s, int step)
 {
     const int point = FlowPoint(step);
-    const bool flowStep = (step - engine::StepFlow1) % 2 == 0;
+    const bool flowStep = (step - program::StepFlow1) % 2 == 0;
     if (!flowStep) {
         if (StoreTime(s, point) && point < engine::kPoints) {
             BeginFlowEntry(s, point + 1);
@@ -47,7 +47,7 @@ void DispatchProfilePick(engine::Session& s, int step)
     if (!StoreFlow(s, point)) {
         return;
     }
-    engine::OperatingProfile& p = s.state.profile;
+    program::OperatingProfile& p = s.state.profile;
     if (point == 1) {
         if (p.ProfilePointsLeft.number() == 1) {
             StoreTime(s, 1);
@@ -58,7 +58,7 @@ void DispatchProfilePick(engine::Session& s, int step)
     }
     if (p.DuplicateFlowRejected == 1) {
         p.DuplicateFlowRejected = 0;
-        ClearSavingsAndCloseLists(s);
+        program::ClearSavingsAndCloseLists(s);
         FillList1(s, ValueList::Flow100);
         return;
     }
@@ -67,7 +67,7 @@ void DispatchProfilePick(engine::Session& s, int step)
 
 } // namespace
 
-void ClickPicture(engine::Session& s, int picture)
+void ClickPicture(program::Session& s, int picture)
 {
     switch (picture) {
     case 1:
@@ -93,9 +93,9 @@ void ClickPicture(engine::Session& s, int picture)
     }
 }
 
-void ClickText(engine::Session& s, int box)
+void ClickText(program::Session& s, int box)
 {
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     if (f == nullptr || box < 2 || box > 24 || !f->Text[box].enabled) {
         return;
     }
@@ -139,17 +139,17 @@ void ClickText(engine::Session& s, int box)
     }
 }
 
-void PickList1(engine::Session& s, int row)
+void PickList1(program::Session& s, int row)
 {
-    PickOn(s, &screens::ComparisonForm::List1, row);
+    PickOn(s, &program::ComparisonForm::List1, row);
 }
 
-void PickList2(engine::Session& s, int row)
+void PickList2(program::Session& s, int row)
 {
-    PickOn(s, &screens::ComparisonForm::List2, row);
+    PickOn(s, &program::ComparisonForm::List2, row);
 }
 
-void DispatchListPick(engine::Session& s)
+void DispatchListPick(program::Session& s)
 {
     // The stores and begins write into the open screen's boxes.
     if (s.screen() == nullptr) {
@@ -157,56 +157,56 @@ void DispatchListPick(engine::Session& s)
     }
     const int step = s.state.program.CurrentEntryStep;
     switch (step) {
-    case engine::StepDriveEfficiency:
+    case program::StepDriveEfficiency:
         StoreDriveEfficiency(s);
         break;
-    case engine::StepMotorRating:
+    case program::StepMotorRating:
         if (StoreMotorRating(s)) {
             BeginMotorEfficiencyEntry(s);
         }
         break;
-    case engine::StepMotorEfficiency:
+    case program::StepMotorEfficiency:
         if (StoreMotorEfficiency(s)) {
-            engine::CalcMotorRatingForUnits(s);
+            calculate::CalcMotorRatingForUnits(s);
         }
         break;
-    case engine::StepMaxFlow:
+    case program::StepMaxFlow:
         if (StoreMaxFlow(s)) {
             BeginMaxPressureEntry(s);
         }
         break;
-    case engine::StepMaxPressure:
+    case program::StepMaxPressure:
         if (StoreMaxPressure(s)) {
             BeginStaticHeadEntry(s);
         }
         break;
-    case engine::StepStaticHead:
+    case program::StepStaticHead:
         if (StoreStaticHead(s)) {
             BeginSystemEfficiencyEntry(s);
         }
         break;
-    case engine::StepFanPumpEfficiency:
+    case program::StepFanPumpEfficiency:
         StoreSystemEfficiency(s);
         break;
-    case engine::StepAnnualHours:
+    case program::StepAnnualHours:
         StoreOperatingHours(s);
         break;
-    case engine::StepCostPerKwh:
+    case program::StepCostPerKwh:
         StoreKwhCost(s);
         break;
-    case engine::StepPointCount:
+    case program::StepPointCount:
         if (StoreProfilePointCount(s)) {
             BeginFlowEntry(s, 1);
         }
         break;
-    case engine::StepDensity:
+    case program::StepDensity:
         StoreDensity(s);
         break;
-    case engine::StepStaticHeadOnly:
+    case program::StepStaticHeadOnly:
         StoreStaticHead(s);
         break;
     default:
-        if (step >= engine::StepFlow1 && step <= engine::StepTime5) {
+        if (step >= program::StepFlow1 && step <= program::StepTime5) {
             DispatchProfilePick(s, step);
         }
         break;

@@ -3,8 +3,8 @@
 #include "entry/entry.h"
 #include "entry/steps.h"
 #include "entry/value_lists.h"
-#include "screens/comparison_form.h"
-#include "screens/stages.h"
+#include "program/comparison_form.h"
+#include "program/stages.h"
 
 namespace entry {
 
@@ -64,14 +64,14 @@ std::string Compose(const C& msg, std::span<const Piece> pieces)
     return text;
 }
 
-void Inform(engine::Session& s, const std::string& text, const std::string& title)
+void Inform(program::Session& s, const std::string& text, const std::string& title)
 {
     s.dialogs.messageBox(text, title, forms::BoxStyle::Information);
 }
 
 } // namespace
 
-void ShowDriveEfficiencyAdvice(engine::Session& s)
+void ShowDriveEfficiencyAdvice(program::Session& s)
 {
     const std::string& title = s.msg.MsgDriveEffGuideTitle;
     Inform(s, Compose(s.msg, kDriveBox1), title + " 1/4");
@@ -80,7 +80,7 @@ void ShowDriveEfficiencyAdvice(engine::Session& s)
     Inform(s, Compose(s.msg, kDriveBox4), title + " 4/4");
 }
 
-void ShowMotorRatingAdvice(engine::Session& s)
+void ShowMotorRatingAdvice(program::Session& s)
 {
     const std::string& title = s.msg.MsgRatingGuideTitle;
     Inform(s, Compose(s.msg, kRatingBox1), title);
@@ -88,13 +88,13 @@ void ShowMotorRatingAdvice(engine::Session& s)
     Inform(s, Compose(s.msg, kRatingBox3), title);
 }
 
-void ClickDrivePicture(engine::Session& s)
+void ClickDrivePicture(program::Session& s)
 {
-    if (!PictureClickMayBegin(s, engine::StageDrive)) {
+    if (!PictureClickMayBegin(s, program::StageDrive)) {
         return;
     }
-    ClearSavingsAndCloseLists(s);
-    s.state.program.CurrentEntryStep = engine::StepDriveEfficiency;
+    program::ClearSavingsAndCloseLists(s);
+    s.state.program.CurrentEntryStep = program::StepDriveEfficiency;
     if (s.state.program.CommentsOff != 1) {
         ShowDriveEfficiencyAdvice(s);
     }
@@ -102,105 +102,105 @@ void ClickDrivePicture(engine::Session& s)
     ShowInstruction(s, s.msg.MsgListDriveEfficiency);
 }
 
-void ClickMotorPicture(engine::Session& s)
+void ClickMotorPicture(program::Session& s)
 {
-    if (!PictureClickMayBegin(s, engine::StageMotor)) {
+    if (!PictureClickMayBegin(s, program::StageMotor)) {
         return;
     }
-    ClearSavingsAndCloseLists(s);
-    s.state.program.CurrentEntryStep = engine::StepMotorRating;
-    screens::ComparisonForm* f = s.screen();
+    program::ClearSavingsAndCloseLists(s);
+    s.state.program.CurrentEntryStep = program::StepMotorRating;
+    program::ComparisonForm* f = s.screen();
     for (int box : {6, 8, 9}) {
         f->Text[box].text.clear();
     }
     if (s.state.program.CommentsOff != 1) {
         ShowMotorRatingAdvice(s);
     }
-    const bool kw = MetricOrUkSelected(s);
+    const bool kw = program::MetricOrUkSelected(s);
     FillList1(s, kw ? ValueList::MotorKw : ValueList::MotorHp);
     ShowInstruction(s, kw ? s.msg.MsgListMotorKW : s.msg.MsgListMotorHP);
 }
 
-void BeginMotorEfficiencyEntry(engine::Session& s)
+void BeginMotorEfficiencyEntry(program::Session& s)
 {
-    s.state.program.CurrentEntryStep = engine::StepMotorEfficiency;
-    ClearValueList(s);
+    s.state.program.CurrentEntryStep = program::StepMotorEfficiency;
+    program::ClearValueList(s);
     FillList1(s, ValueList::MotorEfficiency);
     ShowInstruction(s, s.msg.MsgListMotorEfficiency);
 }
 
-void ClickClockPicture(engine::Session& s)
+void ClickClockPicture(program::Session& s)
 {
-    if (!PictureClickMayBegin(s, engine::StageHours)) {
+    if (!PictureClickMayBegin(s, program::StageHours)) {
         return;
     }
-    ClearSavingsAndCloseLists(s);
-    s.state.program.CurrentEntryStep = engine::StepAnnualHours;
+    program::ClearSavingsAndCloseLists(s);
+    s.state.program.CurrentEntryStep = program::StepAnnualHours;
     FillList1(s, ValueList::AnnualHours);
     ShowInstruction(s, s.msg.MsgListHours);
 }
 
-void ClickCostPicture(engine::Session& s)
+void ClickCostPicture(program::Session& s)
 {
-    if (!PictureClickMayBegin(s, engine::StageCost)) {
+    if (!PictureClickMayBegin(s, program::StageCost)) {
         return;
     }
-    ClearSavingsAndCloseLists(s);
-    s.state.program.CurrentEntryStep = engine::StepCostPerKwh;
+    program::ClearSavingsAndCloseLists(s);
+    s.state.program.CurrentEntryStep = program::StepCostPerKwh;
     FillList1(s, ValueList::EnergyCost);
     const bool pence = s.screen()->Option2.value;
     ShowInstruction(s, pence ? s.msg.MsgListCostPence : s.msg.MsgListCostCents);
 }
 
-bool StoreDriveEfficiency(engine::Session& s)
+bool StoreDriveEfficiency(program::Session& s)
 {
     if (!StorePick(s, s.state.inputs.DriveEfficiencyPct, 4)) {
         return false;
     }
     EndEntry(s);
-    screens::StageHandOff(s, engine::StageDrive);
+    program::StageHandOff(s, program::StageDrive);
     return true;
 }
 
-bool StoreMotorRating(engine::Session& s)
+bool StoreMotorRating(program::Session& s)
 {
     if (!StorePick(s, s.state.inputs.MotorRatingSelected, 5)) {
         return false;
     }
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     f->Text[6].text = f->Text[5].text;
     f->List1.visible = false;
     return true;
 }
 
-bool StoreMotorEfficiency(engine::Session& s)
+bool StoreMotorEfficiency(program::Session& s)
 {
     if (!StorePick(s, s.state.inputs.MotorEfficiencyPct, 3)) {
         return false;
     }
     ShowInstruction(s, s.msg.MsgHintIdle);
-    ClearSavingsAndCloseLists(s);
-    screens::StageHandOff(s, engine::StageMotor);
+    program::ClearSavingsAndCloseLists(s);
+    program::StageHandOff(s, program::StageMotor);
     return true;
 }
 
-bool StoreOperatingHours(engine::Session& s)
+bool StoreOperatingHours(program::Session& s)
 {
     if (!StorePick(s, s.state.inputs.AnnualHours, 11)) {
         return false;
     }
     EndEntry(s);
-    screens::StageHandOff(s, engine::StageHours);
+    program::StageHandOff(s, program::StageHours);
     return true;
 }
 
-bool StoreKwhCost(engine::Session& s)
+bool StoreKwhCost(program::Session& s)
 {
     if (!StorePick(s, s.state.inputs.CostPerKwhCents, 12)) {
         return false;
     }
     EndEntry(s);
-    screens::StageHandOff(s, engine::StageCost);
+    program::StageHandOff(s, program::StageCost);
     return true;
 }
 

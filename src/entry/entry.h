@@ -4,28 +4,18 @@
 
 #include <string>
 
-#include "engine/session.h"
+#include "program/session.h"
+#include "program/status_line.h"
 
 namespace entry {
 
-// Status line and value-list panel.
-void ShowStatusText(engine::Session& s);
-void ShowValueList(engine::Session& s);
-void ClearValueList(engine::Session& s);
-void ClearSavingsAndCloseLists(engine::Session& s);
-void EnsureUnitsChosen(engine::Session& s);
-bool MetricOrUkSelected(engine::Session& s);
-
 // Clicks of the picture buttons 1, 2, 3, 4, 5 and 8 (others do nothing).
-void ClickPicture(engine::Session& s, int picture);
+void ClickPicture(program::Session& s, int picture);
 // Click of a data-table box Text2 to Text24.
-void ClickText(engine::Session& s, int box);
+void ClickText(program::Session& s, int box);
 // A click on a list row; a row that is no item does nothing.
-void PickList1(engine::Session& s, int row);
-void PickList2(engine::Session& s, int row);
-void DispatchListPick(engine::Session& s);
-
-// "Percent time equals N%", then the verdict on the profile's time total.
-std::string TimeTotalText(engine::Session& s, double total, const std::string& verdict);
+void PickList1(program::Session& s, int row);
+void PickList2(program::Session& s, int row);
+void DispatchListPick(program::Session& s);
 
 } // namespace entry

@@ -1,6 +1,6 @@
 #include "entry/entry.h"
 #include "entry/steps.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace entry {
 
@@ -16,31 +16,31 @@ const std::string* SelectedItem(const forms::ListBox& list)
 
 } // namespace
 
-const std::string* SelectedList1Item(engine::Session& s)
+const std::string* SelectedList1Item(program::Session& s)
 {
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     return f == nullptr ? nullptr : SelectedItem(f->List1);
 }
 
-const std::string* SelectedList2Item(engine::Session& s)
+const std::string* SelectedList2Item(program::Session& s)
 {
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     return f == nullptr ? nullptr : SelectedItem(f->List2);
 }
 
-bool PictureClickMayBegin(engine::Session& s, engine::TutorialStage stage)
+bool PictureClickMayBegin(program::Session& s, program::TutorialStage stage)
 {
     if (s.screen() == nullptr || s.state.tutorial.StageLocked[stage] == 1) {
         return false;
     }
     if (s.state.program.UnitsChosen == 0) {
-        EnsureUnitsChosen(s);
+        program::EnsureUnitsChosen(s);
         return false;
     }
     return true;
 }
 
-bool StorePick(engine::Session& s, engine::Value& field, int box)
+bool StorePick(program::Session& s, engine::Value& field, int box)
 {
     const std::string* item = SelectedList1Item(s);
     if (item == nullptr) {
@@ -54,19 +54,19 @@ bool StorePick(engine::Session& s, engine::Value& field, int box)
     return true;
 }
 
-void EndEntry(engine::Session& s)
+void EndEntry(program::Session& s)
 {
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     s.state.program.StatusText = s.msg.MsgHintIdle;
-    ShowStatusText(s);
+    program::ShowStatusText(s);
     f->List1.visible = false;
     f->Picture6.visible = false;
 }
 
-void ShowInstruction(engine::Session& s, const std::string& text)
+void ShowInstruction(program::Session& s, const std::string& text)
 {
     s.state.program.StatusText = text;
-    ShowStatusText(s);
+    program::ShowStatusText(s);
 }
 
 } // namespace entry

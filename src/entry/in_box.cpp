@@ -20,7 +20,7 @@ bool IsDigit(char c)
 
 } // namespace
 
-InBox::InBox(engine::Session& session) : session_(session)
+InBox::InBox(program::Session& session) : session_(session)
 {
     window_.backColor = forms::kLightGrey;
     window_.rect = {0, 0, kWidth, kHeight};
@@ -147,7 +147,7 @@ void InBox::clickCommand1()
         return;
     }
     accepted_ = value;
-    engine::MessageScratch& scratch = session_.state.scratch;
+    program::MessageScratch& scratch = session_.state.scratch;
     scratch.InputTitle.clear();
     for (int part = 1; part <= 4; ++part) {
         scratch.MessagePart[static_cast<std::size_t>(part)].clear();

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/session.h"
 #include "forms/ports.h"
+#include "program/session.h"
 
 namespace entry {
 
@@ -17,7 +17,7 @@ class InBox final : public forms::OneValueDialog {
     static constexpr double kHighest = 150;
     static constexpr const char* kPreset = "120";
 
-    explicit InBox(engine::Session& session);
+    explicit InBox(program::Session& session);
 
     void setCaption(const std::string& caption) { window_.caption = caption; }
     void setLabel1(const std::string& caption) { label1_.caption = caption; }
@@ -54,7 +54,7 @@ class InBox final : public forms::OneValueDialog {
     void apply(char c);
     void presetEntry();
 
-    engine::Session& session_;
+    program::Session& session_;
     forms::Window window_;
     forms::Label label1_;
     forms::Label label2_;

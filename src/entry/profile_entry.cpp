@@ -4,8 +4,8 @@
 #include "entry/entry.h"
 #include "entry/steps.h"
 #include "entry/value_lists.h"
-#include "screens/comparison_form.h"
-#include "screens/stages.h"
+#include "program/comparison_form.h"
+#include "program/stages.h"
 
 namespace entry {
 
@@ -48,12 +48,12 @@ int TimeBox(int point)
 
 int FlowStep(int point)
 {
-    return engine::StepFlow1 + 2 * (point - 1);
+    return program::StepFlow1 + 2 * (point - 1);
 }
 
 int TimeStep(int point)
 {
-    return engine::StepTime1 + 2 * (point - 1);
+    return program::StepTime1 + 2 * (point - 1);
 }
 
 bool ValidPoint(int point)
@@ -61,7 +61,7 @@ bool ValidPoint(int point)
     return point >= 1 && point <= engine::kPoints;
 }
 
-double TimeTotal(const engine::OperatingProfile& p)
+double TimeTotal(const program::OperatingProfile& p)
 {
     double total = 0;
     for (const engine::Value& time : p.TimePct) {
@@ -71,10 +71,10 @@ double TimeTotal(const engine::OperatingProfile& p)
 }
 
 // Points from `first` on take no part: their boxes hide, their values are 0.
-void MarkPointsUnused(engine::Session& s, int first)
+void MarkPointsUnused(program::Session& s, int first)
 {
-    screens::ComparisonForm* f = s.screen();
-    engine::OperatingProfile& p = s.state.profile;
+    program::ComparisonForm* f = s.screen();
+    program::OperatingProfile& p = s.state.profile;
     for (int point = std::max(first, 1); point <= engine::kPoints; ++point) {
         const auto i = static_cast<std::size_t>(point - 1);
         f->Text[FlowBox(point)].visible = false;
@@ -86,33 +86,26 @@ void MarkPointsUnused(engine::Session& s, int first)
     }
 }
 
-void CompleteProfile(engine::Session& s)
+void CompleteProfile(program::Session& s)
 {
     EndEntry(s);
-    screens::StageHandOff(s, engine::StageProfile);
+    program::StageHandOff(s, program::StageProfile);
 }
 
 } // namespace
 
-std::string TimeTotalText(engine::Session& s, double total, const std::string& verdict)
-{
-    return forms::Paragraphs(
-        {s.msg.MsgTimePercentEquals + engine::NumberText(total) + s.msg.MsgTimePercentSign,
-         verdict});
-}
-
 namespace {
 
-void CheckProfileComplete(engine::Session& s)
+void CheckProfileComplete(program::Session& s)
 {
-    engine::OperatingProfile& p = s.state.profile;
+    program::OperatingProfile& p = s.state.profile;
     const double total = TimeTotal(p);
     if (total < 100) {
         p.TimeTotalPct = total;
-        s.dialogs.messageBox(TimeTotalText(s, total, s.msg.MsgTimeTotalBelow100),
+        s.dialogs.messageBox(program::TimeTotalText(s, total, s.msg.MsgTimeTotalBelow100),
                              s.msg.MsgTimeTotalErrorTitle, forms::BoxStyle::Exclamation);
         p.TimeTotalShort = 1;
-        ClearValueList(s);
+        program::ClearValueList(s);
         FillList1(s, ValueList::Time100);
         return;
     }
@@ -120,9 +113,9 @@ void CheckProfileComplete(engine::Session& s)
 }
 
 // What every accepted time does.
-void AcceptTime(engine::Session& s, int point)
+void AcceptTime(program::Session& s, int point)
 {
-    engine::OperatingProfile& p = s.state.profile;
+    program::OperatingProfile& p = s.state.profile;
     p.ProfilePointsLeft = std::max(0.0, p.ProfilePointsLeft.number() - 1);
     if (p.ProfilePointsLeft.number() == 0) {
         CheckProfileComplete(s);
@@ -131,7 +124,7 @@ void AcceptTime(engine::Session& s, int point)
         p.TimeTotalShort = 0;
         return;
     }
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     f->List1.visible = false;
     forms::TextBox& box = f->Text[TimeBox(point)];
     box.text = p.TimePct[static_cast<std::size_t>(point - 1)].text();
@@ -140,21 +133,21 @@ void AcceptTime(engine::Session& s, int point)
 
 } // namespace
 
-void ClickProfilePicture(engine::Session& s)
+void ClickProfilePicture(program::Session& s)
 {
-    if (!PictureClickMayBegin(s, engine::StageProfile)) {
+    if (!PictureClickMayBegin(s, program::StageProfile)) {
         return;
     }
-    ClearSavingsAndCloseLists(s);
-    screens::ComparisonForm* f = s.screen();
-    engine::OperatingProfile& p = s.state.profile;
+    program::ClearSavingsAndCloseLists(s);
+    program::ComparisonForm* f = s.screen();
+    program::OperatingProfile& p = s.state.profile;
     for (int point = 1; point <= engine::kPoints; ++point) {
         f->Text[FlowBox(point)].text.clear();
         f->Text[TimeBox(point)].text.clear();
         p.FlowPct[static_cast<std::size_t>(point - 1)] = 0;
         p.TimePct[static_cast<std::size_t>(point - 1)] = 0;
     }
-    s.state.program.CurrentEntryStep = engine::StepPointCount;
+    s.state.program.CurrentEntryStep = program::StepPointCount;
     f->List1.clear();
     f->Picture6.rect.height = 1100;
     f->Picture6.visible = true;
@@ -164,17 +157,17 @@ void ClickProfilePicture(engine::Session& s)
     ShowInstruction(s, s.msg.MsgListProfilePoints);
 }
 
-bool StoreProfilePointCount(engine::Session& s)
+bool StoreProfilePointCount(program::Session& s)
 {
     const std::string* item = SelectedList2Item(s);
     if (item == nullptr) {
         return false;
     }
-    engine::OperatingProfile& p = s.state.profile;
+    program::OperatingProfile& p = s.state.profile;
     p.ProfilePointsLeft = *item;
     const int count =
         std::clamp(static_cast<int>(p.ProfilePointsLeft.number()), 1, engine::kPoints);
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     for (int box = FlowBox(1); box <= TimeBox(engine::kPoints); ++box) {
         f->Text[box].visible = true;
     }
@@ -183,12 +176,12 @@ bool StoreProfilePointCount(engine::Session& s)
     return true;
 }
 
-void BeginFlowEntry(engine::Session& s, int point)
+void BeginFlowEntry(program::Session& s, int point)
 {
     if (!ValidPoint(point)) {
         return;
     }
-    engine::OperatingProfile& p = s.state.profile;
+    program::OperatingProfile& p = s.state.profile;
     if (point > 1) {
         if (p.TimeTotalOver == 1) {
             p.TimeTotalOver = 0;
@@ -206,27 +199,27 @@ void BeginFlowEntry(engine::Session& s, int point)
         }
     }
     s.state.program.CurrentEntryStep = FlowStep(point);
-    ClearValueList(s);
+    program::ClearValueList(s);
     FillList1(s, point == 1 ? ValueList::Flow100 : ValueList::Flow99);
     ShowInstruction(s, s.msg.*kPointTexts[point - 1].flowPrompt);
 }
 
-void BeginTimeEntry(engine::Session& s, int point)
+void BeginTimeEntry(program::Session& s, int point)
 {
     if (!ValidPoint(point)) {
         return;
     }
-    engine::OperatingProfile& p = s.state.profile;
+    program::OperatingProfile& p = s.state.profile;
     p.TimeTotalPct = TimeTotal(p);
     s.state.program.CurrentEntryStep = TimeStep(point);
     p.TimePct[static_cast<std::size_t>(point - 1)] = 0;
-    ClearValueList(s);
+    program::ClearValueList(s);
     FillList1(s, point == 1 ? ValueList::Time100 : ValueList::Time99);
     ShowInstruction(s, s.msg.*kPointTexts[point - 1].timePrompt + s.msg.MsgListTimeRemaining +
                            engine::NumberText(100 - p.TimeTotalPct));
 }
 
-bool StoreFlow(engine::Session& s, int point)
+bool StoreFlow(program::Session& s, int point)
 {
     if (!ValidPoint(point)) {
         return false;
@@ -243,7 +236,7 @@ bool StoreFlow(engine::Session& s, int point)
         return false;
     }
     const std::string text = *item;
-    engine::OperatingProfile& p = s.state.profile;
+    program::OperatingProfile& p = s.state.profile;
     p.FlowPct[static_cast<std::size_t>(point - 1)] = text;
     const bool duplicate =
         std::any_of(p.FlowPct.begin(), p.FlowPct.begin() + (point - 1),
@@ -255,19 +248,19 @@ bool StoreFlow(engine::Session& s, int point)
         p.DuplicateFlowRejected = 1;
         return true;
     }
-    screens::ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     f->List1.visible = false;
     f->Text[FlowBox(point)].text = text;
     f->Text[FlowBox(point)].enabled = true;
     return true;
 }
 
-bool StoreTime(engine::Session& s, int point)
+bool StoreTime(program::Session& s, int point)
 {
     if (!ValidPoint(point)) {
         return false;
     }
-    engine::OperatingProfile& p = s.state.profile;
+    program::OperatingProfile& p = s.state.profile;
     engine::Value& time = p.TimePct[static_cast<std::size_t>(point - 1)];
     if (point == 1 && p.ProfilePointsLeft.number() == 1) {
         time = 100;
@@ -282,10 +275,10 @@ bool StoreTime(engine::Session& s, int point)
     const double total = TimeTotal(p);
     if (point > 1 && total > 100) {
         p.TimeTotalPct = total;
-        s.dialogs.messageBox(TimeTotalText(s, total, s.msg.MsgTimeTotalLimit),
+        s.dialogs.messageBox(program::TimeTotalText(s, total, s.msg.MsgTimeTotalLimit),
                              s.msg.*kPointTexts[point - 1].timeErrorTitle,
                              forms::BoxStyle::Exclamation);
-        ClearSavingsAndCloseLists(s);
+        program::ClearSavingsAndCloseLists(s);
         FillList1(s, ValueList::Time100);
         if (point < engine::kPoints) {
             p.TimeTotalOver = 1;

@@ -1,9 +1,9 @@
-#include "engine/motor_rating.h"
+#include "calculate/motor_rating.h"
 #include "entry/entry.h"
 #include "entry/steps.h"
 #include "entry/value_lists.h"
-#include "screens/comparison_form.h"
-#include "screens/stages.h"
+#include "program/comparison_form.h"
+#include "program/stages.h"
 
 namespace entry {
 
@@ -32,22 +32,22 @@ constexpr ListAndPrompt kPressureLists[2][2] = {
      {ValueList::PumpPressureMetric, &C::MsgListMaxPressureMetres}},
 };
 
-const ListAndPrompt& ForScreen(engine::Session& s, const ListAndPrompt (&table)[2][2])
+const ListAndPrompt& ForScreen(program::Session& s, const ListAndPrompt (&table)[2][2])
 {
-    return table[s.isFan() ? 0 : 1][MetricOrUkSelected(s) ? 1 : 0];
+    return table[s.isFan() ? 0 : 1][program::MetricOrUkSelected(s) ? 1 : 0];
 }
 
 // With usListChecksUnits, the US list is offered only once a unit system is
 // chosen (the units check of the density entry); the instruction still shows.
-void BeginFromTable(engine::Session& s, int step, const ListAndPrompt (&table)[2][2],
+void BeginFromTable(program::Session& s, int step, const ListAndPrompt (&table)[2][2],
                     bool usListChecksUnits = false)
 {
     s.state.program.CurrentEntryStep = step;
-    ClearValueList(s);
-    ClearSavingsAndCloseLists(s);
+    program::ClearValueList(s);
+    program::ClearSavingsAndCloseLists(s);
     const ListAndPrompt& row = ForScreen(s, table);
-    if (usListChecksUnits && !MetricOrUkSelected(s) && s.state.program.UnitsChosen == 0) {
-        EnsureUnitsChosen(s);
+    if (usListChecksUnits && !program::MetricOrUkSelected(s) && s.state.program.UnitsChosen == 0) {
+        program::EnsureUnitsChosen(s);
     } else {
         FillList1(s, row.list);
     }
@@ -56,21 +56,21 @@ void BeginFromTable(engine::Session& s, int step, const ListAndPrompt (&table)[2
 
 } // namespace
 
-void BeginMaxFlowEntry(engine::Session& s)
+void BeginMaxFlowEntry(program::Session& s)
 {
-    BeginFromTable(s, engine::StepMaxFlow, kFlowLists);
+    BeginFromTable(s, program::StepMaxFlow, kFlowLists);
 }
 
-void BeginMaxPressureEntry(engine::Session& s)
+void BeginMaxPressureEntry(program::Session& s)
 {
-    BeginFromTable(s, engine::StepMaxPressure, kPressureLists, true);
+    BeginFromTable(s, program::StepMaxPressure, kPressureLists, true);
 }
 
-void BeginStaticHeadEntry(engine::Session& s)
+void BeginStaticHeadEntry(program::Session& s)
 {
-    s.state.program.CurrentEntryStep = engine::StepStaticHead;
-    ClearValueList(s);
-    ClearSavingsAndCloseLists(s);
+    s.state.program.CurrentEntryStep = program::StepStaticHead;
+    program::ClearValueList(s);
+    program::ClearSavingsAndCloseLists(s);
     FillList1(s, ValueList::StaticHead);
     const bool fan = s.isFan();
     ShowInstruction(s, fan ? s.msg.MsgListStaticHeadFan : s.msg.MsgListStaticHead);
@@ -78,36 +78,36 @@ void BeginStaticHeadEntry(engine::Session& s)
                          "Help screen", forms::BoxStyle::Information);
 }
 
-void BeginStaticHeadReentry(engine::Session& s)
+void BeginStaticHeadReentry(program::Session& s)
 {
-    ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s);
     FillList1(s, ValueList::StaticHead);
-    s.state.program.CurrentEntryStep = engine::StepStaticHeadOnly;
+    s.state.program.CurrentEntryStep = program::StepStaticHeadOnly;
     ShowInstruction(s, s.msg.MsgListStaticHead);
 }
 
-void BeginSystemEfficiencyEntry(engine::Session& s)
+void BeginSystemEfficiencyEntry(program::Session& s)
 {
-    s.state.program.CurrentEntryStep = engine::StepFanPumpEfficiency;
-    ClearValueList(s);
-    ClearSavingsAndCloseLists(s);
+    s.state.program.CurrentEntryStep = program::StepFanPumpEfficiency;
+    program::ClearValueList(s);
+    program::ClearSavingsAndCloseLists(s);
     FillList1(s, ValueList::SystemEfficiency);
     ShowInstruction(s, s.isFan() ? s.msg.MsgListEfficiencyFan : s.msg.MsgListEfficiencyPump);
 }
 
-void BeginDensityEntry(engine::Session& s)
+void BeginDensityEntry(program::Session& s)
 {
     if (s.state.program.UnitsChosen == 0) {
-        EnsureUnitsChosen(s);
+        program::EnsureUnitsChosen(s);
         return;
     }
-    ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s);
     FillList1(s, ValueList::Density);
-    s.state.program.CurrentEntryStep = engine::StepDensity;
+    s.state.program.CurrentEntryStep = program::StepDensity;
     ShowInstruction(s, s.msg.MsgListSpecificGravity);
 }
 
-bool StoreMaxFlow(engine::Session& s)
+bool StoreMaxFlow(program::Session& s)
 {
     if (!StorePick(s, s.state.inputs.MaxFlow, 8)) {
         return false;
@@ -116,7 +116,7 @@ bool StoreMaxFlow(engine::Session& s)
     return true;
 }
 
-bool StoreMaxPressure(engine::Session& s)
+bool StoreMaxPressure(program::Session& s)
 {
     if (!StorePick(s, s.state.inputs.MaxPressure, 9)) {
         return false;
@@ -125,33 +125,33 @@ bool StoreMaxPressure(engine::Session& s)
     return true;
 }
 
-bool StoreStaticHead(engine::Session& s)
+bool StoreStaticHead(program::Session& s)
 {
     if (!StorePick(s, s.state.inputs.StaticHeadPct, 10)) {
         return false;
     }
-    ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s);
     return true;
 }
 
-bool StoreSystemEfficiency(engine::Session& s)
+bool StoreSystemEfficiency(program::Session& s)
 {
     if (!StorePick(s, s.state.inputs.FanPumpEfficiencyPct, 2)) {
         return false;
     }
     EndEntry(s);
-    engine::CalcMotorRatingForUnits(s);
-    screens::StageHandOff(s, engine::StageSystem);
+    calculate::CalcMotorRatingForUnits(s);
+    program::StageHandOff(s, program::StageSystem);
     return true;
 }
 
-bool StoreDensity(engine::Session& s)
+bool StoreDensity(program::Session& s)
 {
     if (!StorePick(s, s.state.inputs.DensityRatio, 7)) {
         return false;
     }
-    ClearSavingsAndCloseLists(s);
-    engine::RecalcMotorRatingWithDensity(s);
+    program::ClearSavingsAndCloseLists(s);
+    calculate::RecalcMotorRatingWithDensity(s);
     return true;
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/value.h"
 #include "entry/entry.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace entry {
 
@@ -82,10 +82,10 @@ std::vector<std::string> ValueListItems(ValueList list)
     return {};
 }
 
-void FillList1(engine::Session& s, ValueList list)
+void FillList1(program::Session& s, ValueList list)
 {
-    ShowValueList(s);
-    if (screens::ComparisonForm* f = s.screen()) {
+    program::ShowValueList(s);
+    if (program::ComparisonForm* f = s.screen()) {
         f->List1.items = ValueListItems(list);
     }
 }

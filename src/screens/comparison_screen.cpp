@@ -1,16 +1,18 @@
 #include "screens/comparison_screen.h"
 
-#include "engine/calculate.h"
+#include "calculate/calculate.h"
 #include "entry/entry.h"
+#include "program/screen_variant.h"
+#include "program/stages.h"
+#include "program/status_line.h"
+#include "screens/help_pages.h"
 #include "screens/screen_init.h"
-#include "screens/screen_variant.h"
-#include "screens/stages.h"
 #include "screens/units_reset.h"
 
 namespace screens {
 
-ComparisonScreen::ComparisonScreen(engine::Session& session, engine::SystemKind kind)
-    : session_(session), form_(MakeComparisonForm(kind))
+ComparisonScreen::ComparisonScreen(program::Session& session, engine::SystemKind kind)
+    : session_(session), form_(program::MakeComparisonForm(kind))
 {
 }
 
@@ -21,7 +23,7 @@ ComparisonScreen::~ComparisonScreen()
 
 forms::WindowId ComparisonScreen::windowId() const
 {
-    return VariantOf(form_.kind).screenWindow;
+    return program::VariantOf(form_.kind).screenWindow;
 }
 
 void ComparisonScreen::makeCurrent()
@@ -29,18 +31,18 @@ void ComparisonScreen::makeCurrent()
     session_.state.program.CurrentSystemKind = form_.kind;
 }
 
-ComparisonForm*& ComparisonScreen::sessionSlot()
+program::ComparisonForm*& ComparisonScreen::sessionSlot()
 {
     return form_.kind == engine::SystemKind::Fan ? session_.FanPrg : session_.PumpPrg;
 }
 
 void ComparisonScreen::load()
 {
-    engine::Session& s = session_;
+    program::Session& s = session_;
     sessionSlot() = &form_;
     loaded_ = true;
 
-    form_.window.caption = s.msg.*VariantOf(form_.kind).windowCaption;
+    form_.window.caption = s.msg.*program::VariantOf(form_.kind).windowCaption;
     s.state.profile.ProfilePointsLeft = 1;
     form_.Picture6.visible = false;
     form_.List1.visible = false;
@@ -54,17 +56,17 @@ void ComparisonScreen::load()
     form_.window.rect.left = (screen.widthTwips - form_.window.rect.width) / 2;
     form_.window.rect.top = (screen.heightTwips - form_.window.rect.height) / 2;
 
-    engine::TutorialState& t = s.state.tutorial;
+    program::TutorialState& t = s.state.tutorial;
     if (t.TutorialMode == 0) {
-        ClearStageWaits(t);
-        UnlockAllStages(t);
+        program::ClearStageWaits(t);
+        program::UnlockAllStages(t);
         return;
     }
     t.CurrentTutorialStep = 1;
     form_.Label[5].foreColor = forms::kBlack;
     form_.Timer1.intervalMs = 1000;
     form_.Timer1.enabled = true;
-    LockAllStages(t);
+    program::LockAllStages(t);
     form_.mnuback.enabled = false;
 }
 
@@ -103,7 +105,20 @@ void ComparisonScreen::clickOption(int option)
 
 void ComparisonScreen::clickCommand5()
 {
-    engine::RunCalculation(session_);
+    calculate::RunCalculation(session_);
+}
+
+void ComparisonScreen::mouseMoveOver(HoverControl control)
+{
+    if (loaded_) {
+        MouseMoveOver(session_, form_, control);
+    }
+}
+
+void ComparisonScreen::clickMnuHelp()
+{
+    program::CloseValueLists(session_);
+    ShowHelpPages(session_, form_.kind);
 }
 
 void ComparisonScreen::clickMnuReset()
@@ -123,11 +138,10 @@ void ComparisonScreen::clickMnuExit()
 
 void ComparisonScreen::clickMnuCalculate()
 {
-    engine::RunCalculation(session_);
+    calculate::RunCalculation(session_);
 }
 
 void ComparisonScreen::clickMnuReport() {}
-void ComparisonScreen::clickMnuHelp() {}
 void ComparisonScreen::clickMnuBack(int) {}
 void ComparisonScreen::tickTimer1() {}
 void ComparisonScreen::tickTimer2() {}
@@ -149,14 +163,14 @@ void ComparisonScreen::closeScreen()
     if (!loaded_) {
         return;
     }
-    engine::Session& s = session_;
+    program::Session& s = session_;
     // The report window reads this screen and re-arms its timer as it closes,
     // so it goes first and the timers stop after it.
-    s.platform.closeWindow(VariantOf(form_.kind).reportWindow);
-    entry::ClearSavingsAndCloseLists(s);
+    s.platform.closeWindow(program::VariantOf(form_.kind).reportWindow);
+    program::ClearSavingsAndCloseLists(s);
     s.platform.showWindow(forms::WindowId::Disclaimer);
     ClearAllData(s);
-    ClearStageWaits(s.state.tutorial);
+    program::ClearStageWaits(s.state.tutorial);
     form_.Timer1.enabled = false;
     form_.Timer2.enabled = false;
     // Unregistered before the host closes the window, which may destroy this.
@@ -171,7 +185,7 @@ void ComparisonScreen::unload()
     if (!loaded_) {
         return;
     }
-    ComparisonForm*& slot = sessionSlot();
+    program::ComparisonForm*& slot = sessionSlot();
     if (slot == &form_) {
         slot = nullptr;
     }

@@ -5,20 +5,21 @@
 
 #include <string>
 
-#include "engine/session.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
+#include "program/session.h"
+#include "screens/hover_hints.h"
 
 namespace screens {
 
 class ComparisonScreen {
   public:
-    ComparisonScreen(engine::Session& session, engine::SystemKind kind);
+    ComparisonScreen(program::Session& session, engine::SystemKind kind);
     ~ComparisonScreen();
     ComparisonScreen(const ComparisonScreen&) = delete;
     ComparisonScreen& operator=(const ComparisonScreen&) = delete;
 
-    ComparisonForm& form() { return form_; }
-    const ComparisonForm& form() const { return form_; }
+    program::ComparisonForm& form() { return form_; }
+    const program::ComparisonForm& form() const { return form_; }
     engine::SystemKind kind() const { return form_.kind; }
     forms::WindowId windowId() const;
 
@@ -42,6 +43,9 @@ class ComparisonScreen {
     void clickMnuHelp();
     void clickMnuBack(int item); // 1 drive ... 6 costs
 
+    // The mouse moved over one of the screen's controls (or its surface).
+    void mouseMoveOver(HoverControl control);
+
     void tickTimer1();
     void tickTimer2();
     void keyDown(int key);
@@ -56,12 +60,12 @@ class ComparisonScreen {
 
   private:
     void makeCurrent();
-    ComparisonForm*& sessionSlot();
+    program::ComparisonForm*& sessionSlot();
     // Exit and the close box.
     void closeScreen();
 
-    engine::Session& session_;
-    ComparisonForm form_;
+    program::Session& session_;
+    program::ComparisonForm form_;
     bool loaded_ = false;
 };
 

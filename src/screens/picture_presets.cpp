@@ -6,13 +6,14 @@ namespace screens {
 
 namespace {
 
-using Button = forms::PictureButton ComparisonForm::*;
+using Button = forms::PictureButton program::ComparisonForm::*;
 
-constexpr std::array<Button, 6> kButtons{&ComparisonForm::Picture1, &ComparisonForm::Picture2,
-                                         &ComparisonForm::Picture3, &ComparisonForm::Picture4,
-                                         &ComparisonForm::Picture5, &ComparisonForm::Picture8};
+constexpr std::array<Button, 6> kButtons{
+    &program::ComparisonForm::Picture1, &program::ComparisonForm::Picture2,
+    &program::ComparisonForm::Picture3, &program::ComparisonForm::Picture4,
+    &program::ComparisonForm::Picture5, &program::ComparisonForm::Picture8};
 
-void HideAllBut(ComparisonForm& f, Button kept)
+void HideAllBut(program::ComparisonForm& f, Button kept)
 {
     for (Button b : kButtons) {
         if (b != kept) {
@@ -23,46 +24,46 @@ void HideAllBut(ComparisonForm& f, Button kept)
 
 } // namespace
 
-void ShowAllPictures(ComparisonForm& f)
+void ShowAllPictures(program::ComparisonForm& f)
 {
     for (Button b : kButtons) {
         (f.*b).visible = true;
     }
 }
 
-void HideAllPictures(ComparisonForm& f)
+void HideAllPictures(program::ComparisonForm& f)
 {
     HideAllBut(f, nullptr);
 }
 
-void ShowOnlyDrivePicture(ComparisonForm& f)
+void ShowOnlyDrivePicture(program::ComparisonForm& f)
 {
-    HideAllBut(f, &ComparisonForm::Picture1);
+    HideAllBut(f, &program::ComparisonForm::Picture1);
 }
 
-void ShowOnlyMotorPicture(ComparisonForm& f)
+void ShowOnlyMotorPicture(program::ComparisonForm& f)
 {
-    HideAllBut(f, &ComparisonForm::Picture2);
+    HideAllBut(f, &program::ComparisonForm::Picture2);
 }
 
-void ShowOnlySystemPicture(ComparisonForm& f)
+void ShowOnlySystemPicture(program::ComparisonForm& f)
 {
-    HideAllBut(f, &ComparisonForm::Picture3);
+    HideAllBut(f, &program::ComparisonForm::Picture3);
 }
 
-void ShowOnlyProfilePicture(ComparisonForm& f)
+void ShowOnlyProfilePicture(program::ComparisonForm& f)
 {
-    HideAllBut(f, &ComparisonForm::Picture4);
+    HideAllBut(f, &program::ComparisonForm::Picture4);
 }
 
-void ShowOnlyClockPicture(ComparisonForm& f)
+void ShowOnlyClockPicture(program::ComparisonForm& f)
 {
-    HideAllBut(f, &ComparisonForm::Picture8);
+    HideAllBut(f, &program::ComparisonForm::Picture8);
 }
 
-void ShowOnlyCostPicture(ComparisonForm& f)
+void ShowOnlyCostPicture(program::ComparisonForm& f)
 {
-    HideAllBut(f, &ComparisonForm::Picture5);
+    HideAllBut(f, &program::ComparisonForm::Picture5);
 }
 
 } // namespace screens

@@ -1,18 +1,18 @@
 // The picture-button presets that the tutorial steps apply to their screen.
 #pragma once
 
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace screens {
 
-void ShowAllPictures(ComparisonForm& f);
-void HideAllPictures(ComparisonForm& f);
+void ShowAllPictures(program::ComparisonForm& f);
+void HideAllPictures(program::ComparisonForm& f);
 // Each hides the five other buttons and leaves the named one as it is.
-void ShowOnlyDrivePicture(ComparisonForm& f);
-void ShowOnlyMotorPicture(ComparisonForm& f);
-void ShowOnlySystemPicture(ComparisonForm& f);
-void ShowOnlyProfilePicture(ComparisonForm& f);
-void ShowOnlyClockPicture(ComparisonForm& f);
-void ShowOnlyCostPicture(ComparisonForm& f);
+void ShowOnlyDrivePicture(program::ComparisonForm& f);
+void ShowOnlyMotorPicture(program::ComparisonForm& f);
+void ShowOnlySystemPicture(program::ComparisonForm& f);
+void ShowOnlyProfilePicture(program::ComparisonForm& f);
+void ShowOnlyClockPicture(program::ComparisonForm& f);
+void ShowOnlyCostPicture(program::ComparisonForm& f);
 
 } // namespace screens

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "entry/entry.h"
-#include "screens/screen_variant.h"
+#include "program/screen_variant.h"
+#include "screens/hover_hints.h"
 
 namespace screens {
 
@@ -13,8 +14,8 @@ using catalogue::MessageCatalogue;
 
 struct LabelCaption {
     int label;
-    CatalogueText fan;
-    CatalogueText pump;
+    program::CatalogueText fan;
+    program::CatalogueText pump;
 };
 
 constexpr std::array<LabelCaption, 24> kLabelCaptions{{
@@ -44,7 +45,7 @@ constexpr std::array<LabelCaption, 24> kLabelCaptions{{
     {25, &MessageCatalogue::MsgCaptionProfile, &MessageCatalogue::MsgCaptionProfile},
 }};
 
-void SetCaptions(const MessageCatalogue& msg, ComparisonForm& f)
+void SetCaptions(const MessageCatalogue& msg, program::ComparisonForm& f)
 {
     const bool fan = f.kind == engine::SystemKind::Fan;
     f.mnuexit.caption = msg.MsgMenuExit;
@@ -52,7 +53,7 @@ void SetCaptions(const MessageCatalogue& msg, ComparisonForm& f)
     f.mnudemofile.caption = msg.MsgMenuLoadSample;
     f.mnuhelp.caption = msg.MsgMenuHelp;
     f.mnucalculate.caption = msg.MsgMenuCalculate;
-    f.mnucomments.caption = msg.*VariantOf(f.kind).commentsCaption;
+    f.mnucomments.caption = msg.*program::VariantOf(f.kind).commentsCaption;
 
     f.Frame1.caption = msg.MsgCaptionDataTable;
     for (const LabelCaption& row : kLabelCaptions) {
@@ -63,10 +64,10 @@ void SetCaptions(const MessageCatalogue& msg, ComparisonForm& f)
     f.Option3.caption = msg.MsgCaptionUS;
 }
 
-void SetRecordDefaults(engine::AppState& a)
+void SetRecordDefaults(program::AppState& a)
 {
-    const ScreenVariant& v = VariantOf(a.program.CurrentSystemKind);
-    engine::ComparisonInputs& in = a.inputs;
+    const program::ScreenVariant& v = program::VariantOf(a.program.CurrentSystemKind);
+    program::ComparisonInputs& in = a.inputs;
     in.CurveExponentMethodB = v.curveExponentMethodB;
     in.CurveExponentDrive = 3;
     in.CurveExponentMethodA = v.curveExponentMethodA;
@@ -75,9 +76,9 @@ void SetRecordDefaults(engine::AppState& a)
 
 } // namespace
 
-void ZeroComparisonRecords(engine::AppState& a)
+void ZeroComparisonRecords(program::AppState& a)
 {
-    engine::ComparisonInputs& in = a.inputs;
+    program::ComparisonInputs& in = a.inputs;
     for (engine::Value* field :
          {&in.MotorRatingSelected, &in.MotorRatingUsed, &in.FanPumpEfficiencyPct,
           &in.MotorEfficiencyPct, &in.DriveEfficiencyPct, &in.AnnualHours, &in.CostPerKwhCents,
@@ -90,7 +91,7 @@ void ZeroComparisonRecords(engine::AppState& a)
     a.profile.FlowPct.fill(0);
     a.profile.TimePct.fill(0);
 
-    engine::ComparisonResults& r = a.results;
+    program::ComparisonResults& r = a.results;
     r.AnnualKwh.fill(0);
     r.AnnualCost.fill(0);
     r.AvgEfficiency.fill(0);
@@ -100,7 +101,7 @@ void ZeroComparisonRecords(engine::AppState& a)
     r.PaybackYearsVsMethodA = 0;
     r.DemandChargesIncluded = 0;
 
-    engine::CalculationWork& w = a.work;
+    program::CalculationWork& w = a.work;
     for (int m = 0; m < engine::kMethods; ++m) {
         w.ShaftPower[m][0] = 0;
         w.PartLoadEff[m][0] = 0;
@@ -110,7 +111,7 @@ void ZeroComparisonRecords(engine::AppState& a)
     w.CrossDemandPart = 0;
 }
 
-void ResetDataTableAndUnits(ComparisonForm& f)
+void ResetDataTableAndUnits(program::ComparisonForm& f)
 {
     for (int n = 13; n <= 22; ++n) {
         f.Text[n].visible = true;
@@ -127,7 +128,7 @@ void ResetDataTableAndUnits(ComparisonForm& f)
     }
 }
 
-void LoadComparisonPictures(ComparisonForm& f)
+void LoadComparisonPictures(program::ComparisonForm& f)
 {
     const bool fan = f.kind == engine::SystemKind::Fan;
     f.Picture1.picture = BMPSTORE.Picture1_0;
@@ -138,14 +139,14 @@ void LoadComparisonPictures(ComparisonForm& f)
     f.Picture8.picture = BMPSTORE.Picture6_0;
 }
 
-void InitComparisonScreen(engine::Session& s)
+void InitComparisonScreen(program::Session& s)
 {
-    engine::ProgramState& p = s.state.program;
-    p.hover = engine::HoverFlags{};
+    program::ProgramState& p = s.state.program;
+    ClearHoverFlags(p);
     p.StatusText = s.msg.MsgHintScreenStart;
-    entry::ShowStatusText(s);
+    program::ShowStatusText(s);
 
-    ComparisonForm* f = s.screen();
+    program::ComparisonForm* f = s.screen();
     if (f != nullptr) {
         LoadComparisonPictures(*f);
         SetCaptions(s.msg, *f);

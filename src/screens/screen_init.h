@@ -2,9 +2,9 @@
 // defaults, and the button pictures taken from the picture store.
 #pragma once
 
-#include "engine/session.h"
 #include "forms/controls.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
+#include "program/session.h"
 
 namespace screens {
 
@@ -23,18 +23,18 @@ struct PictureStore {
 inline constexpr PictureStore BMPSTORE{};
 
 // LoadFanPictures and LoadPumpPictures in one: the variant follows the form.
-void LoadComparisonPictures(ComparisonForm& f);
+void LoadComparisonPictures(program::ComparisonForm& f);
 
 // The record values that the initialisation and Reset both clear: the data
 // table's fields, the results, and the per-point work of point 1.
-void ZeroComparisonRecords(engine::AppState& a);
+void ZeroComparisonRecords(program::AppState& a);
 
 // The box texts of an empty data table, every profile box shown, and the
 // three unit options free again.
-void ResetDataTableAndUnits(ComparisonForm& f);
+void ResetDataTableAndUnits(program::ComparisonForm& f);
 
 // InitFanScreen and InitPumpScreen in one: acts on the screen that
 // CurrentSystemKind names (the records alone when it is not open).
-void InitComparisonScreen(engine::Session& s);
+void InitComparisonScreen(program::Session& s);
 
 } // namespace screens

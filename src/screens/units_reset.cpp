@@ -4,34 +4,34 @@
 #include <string>
 
 #include "entry/entry.h"
+#include "program/screen_variant.h"
+#include "program/stages.h"
 #include "screens/screen_init.h"
-#include "screens/screen_variant.h"
-#include "screens/stages.h"
 
 namespace screens {
 
 namespace {
 
 struct UnitOption {
-    forms::OptionButton ComparisonForm::*option;
-    int engine::ProgramState::*flag;
+    forms::OptionButton program::ComparisonForm::*option;
+    int program::ProgramState::*flag;
     const char* unitCode;
 };
 
 // In the order the choice tests them.
 constexpr std::array<UnitOption, 3> kUnitOptions{{
-    {&ComparisonForm::Option1, &engine::ProgramState::UnitsMetric, "MT"},
-    {&ComparisonForm::Option2, &engine::ProgramState::UnitsUK, "UK"},
-    {&ComparisonForm::Option3, &engine::ProgramState::UnitsUS, "US"},
+    {&program::ComparisonForm::Option1, &program::ProgramState::UnitsMetric, "MT"},
+    {&program::ComparisonForm::Option2, &program::ProgramState::UnitsUK, "UK"},
+    {&program::ComparisonForm::Option3, &program::ProgramState::UnitsUS, "US"},
 }};
 
-void ClearRecords(engine::AppState& a)
+void ClearRecords(program::AppState& a)
 {
     ZeroComparisonRecords(a);
-    engine::ComparisonResults& r = a.results;
+    program::ComparisonResults& r = a.results;
     r.TotalSavingsVsMethodB = 0;
     r.PaybackYearsVsMethodB = 0;
-    engine::CalculationWork& w = a.work;
+    program::CalculationWork& w = a.work;
     for (engine::PerPoint& perPoint : w.ShaftPower) {
         perPoint.fill(0);
     }
@@ -39,19 +39,19 @@ void ClearRecords(engine::AppState& a)
         perPoint.fill(0);
     }
 
-    engine::ProgramState& p = a.program;
+    program::ProgramState& p = a.program;
     p.UnitsMetric = 0;
     p.UnitsUK = 0;
     p.UnitsUS = 0;
     p.UnitCode.clear();
     p.UnitsChosen = 0;
     p.UnitsWarningRepeat = 0;
-    a.tutorial.StageLocked[engine::StageUnits] = 0;
+    a.tutorial.StageLocked[program::StageUnits] = 0;
 }
 
 } // namespace
 
-void ClickUnitOption(engine::Session& s, ComparisonForm& f, int option)
+void ClickUnitOption(program::Session& s, program::ComparisonForm& f, int option)
 {
     if (option < 1 || option > 3) {
         return;
@@ -65,17 +65,17 @@ void ClickUnitOption(engine::Session& s, ComparisonForm& f, int option)
         (f.*kUnitOptions[n - 1].option).value = n == option;
     }
     f.Timer2.enabled = false;
-    if (s.state.tutorial.StageLocked[engine::StageUnits] == 1) {
+    if (s.state.tutorial.StageLocked[program::StageUnits] == 1) {
         return;
     }
     CommitUnitChoice(s);
 }
 
-void CommitUnitChoice(engine::Session& s)
+void CommitUnitChoice(program::Session& s)
 {
-    engine::ProgramState& p = s.state.program;
-    s.state.tutorial.StageLocked[engine::StageUnits] = 1;
-    if (ComparisonForm* f = s.screen()) {
+    program::ProgramState& p = s.state.program;
+    s.state.tutorial.StageLocked[program::StageUnits] = 1;
+    if (program::ComparisonForm* f = s.screen()) {
         for (const UnitOption& chosen : kUnitOptions) {
             if (!(f->*chosen.option).value) {
                 continue;
@@ -92,15 +92,15 @@ void CommitUnitChoice(engine::Session& s)
             break;
         }
     }
-    UnitsStageHandOff(s);
+    program::UnitsStageHandOff(s);
 }
 
-void ResetCommand(engine::Session& s, engine::SystemKind own)
+void ResetCommand(program::Session& s, engine::SystemKind own)
 {
-    if (s.state.tutorial.StageLocked[engine::StageReset] == 1) {
+    if (s.state.tutorial.StageLocked[program::StageReset] == 1) {
         return;
     }
-    entry::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s);
     const forms::Answer answer =
         s.dialogs.messageBox(forms::Paragraphs({s.msg.MsgResetWarning, s.msg.MsgResetQuestion,
                                                 s.msg.MsgResetYes, s.msg.MsgResetNo}),
@@ -110,20 +110,20 @@ void ResetCommand(engine::Session& s, engine::SystemKind own)
     }
     s.state.program.CurrentSystemKind = own;
     ClearAllData(s);
-    if (VariantOf(own).beepsAfterReset) {
+    if (program::VariantOf(own).beepsAfterReset) {
         s.platform.beep();
     }
 }
 
-void ClearAllData(engine::Session& s)
+void ClearAllData(program::Session& s)
 {
     ClearRecords(s.state);
-    if (ComparisonForm* f = s.screen()) {
+    if (program::ComparisonForm* f = s.screen()) {
         ResetDataTableAndUnits(*f);
     }
 }
 
-void ToggleComments(engine::Session& s, ComparisonForm& f)
+void ToggleComments(program::Session& s, program::ComparisonForm& f)
 {
     int& off = s.state.program.CommentsOff;
     if (off == 0) {

@@ -2,22 +2,22 @@
 // and the clearing that Reset and Exit share.
 #pragma once
 
-#include "engine/session.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
+#include "program/session.h"
 
 namespace screens {
 
 // A click on Option1 (Metric), Option2 (UK) or Option3 (US) of the screen f.
-void ClickUnitOption(engine::Session& s, ComparisonForm& f, int option);
+void ClickUnitOption(program::Session& s, program::ComparisonForm& f, int option);
 // Fixes the unit system from the selected option of the current screen and
 // hands the units stage on.
-void CommitUnitChoice(engine::Session& s);
+void CommitUnitChoice(program::Session& s);
 // The Reset command of the screen of the given kind.
-void ResetCommand(engine::Session& s, engine::SystemKind own);
+void ResetCommand(program::Session& s, engine::SystemKind own);
 // Clears the records and the data table of the current screen and frees its
 // unit options; the curve choice and the results marker stay.
-void ClearAllData(engine::Session& s);
+void ClearAllData(program::Session& s);
 // The Comments command of the screen f.
-void ToggleComments(engine::Session& s, ComparisonForm& f);
+void ToggleComments(program::Session& s, program::ComparisonForm& f);
 
 } // namespace screens

@@ -33,7 +33,7 @@ struct Placed {
 };
 
 // Every control of a form with the widget that must show it.
-std::vector<Placed> Controls(const screens::ComparisonForm& f)
+std::vector<Placed> Controls(const program::ComparisonForm& f)
 {
     std::vector<Placed> all{
         {"lblText1", &f.lblText1.rect, "canvas"},
@@ -119,7 +119,7 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    const screens::ComparisonForm& form = window->screen().form();
+    const program::ComparisonForm& form = window->screen().form();
     for (const Placed& control : Controls(form)) {
         auto* widget = window->findChild<QWidget*>(control.name);
         QVERIFY2(widget != nullptr, qPrintable(control.name));
@@ -192,7 +192,7 @@ void ComparisonWindowTest::typedTextReachesTheBoxModelLimited()
 {
     desktop_testing::Program program;
     ComparisonWindow* window = program.open(WindowId::FanPrg);
-    screens::ComparisonForm& form = window->screen().form();
+    program::ComparisonForm& form = window->screen().form();
     auto* hours = window->findChild<QLineEdit*>("Text11");
     hours->setFocus();
     QTest::keyClicks(hours, QStringLiteral("876000"));
@@ -262,7 +262,7 @@ void ComparisonWindowTest::optionClickSelectsItInItsGroup()
 {
     desktop_testing::Program program;
     ComparisonWindow* window = program.open(WindowId::PumpPrg);
-    const screens::ComparisonForm& form = window->screen().form();
+    const program::ComparisonForm& form = window->screen().form();
     // On the round indicator, which takes the click whatever the caption.
     const QPoint indicator(6, 10);
     QTest::mouseClick(window->findChild<QRadioButton*>("Option2"), Qt::LeftButton, {}, indicator);
@@ -282,7 +282,7 @@ void ComparisonWindowTest::refreshShowsWhatTheLogicChanged()
     desktop_testing::Program program;
     ComparisonWindow* fan = program.open(WindowId::FanPrg);
     ComparisonWindow* pump = program.open(WindowId::PumpPrg);
-    screens::ComparisonForm& form = fan->screen().form();
+    program::ComparisonForm& form = fan->screen().form();
     form.window.caption = "Fan System Cost Comparison Program";
     form.lblText1.caption = "Select a value";
     form.List1.add("97");

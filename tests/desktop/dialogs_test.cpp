@@ -140,7 +140,7 @@ void DialogsTest::messageBoxRedrawsTheWindowsFirstAndPausesTheirTimers()
 {
     desktop_testing::Program program;
     desktop::ComparisonWindow* window = program.open(forms::WindowId::FanPrg);
-    screens::ComparisonForm& form = window->screen().form();
+    program::ComparisonForm& form = window->screen().form();
     form.Timer2.intervalMs = 10;
     form.Timer2.enabled = true;
     window->refresh();

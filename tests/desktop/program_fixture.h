@@ -11,19 +11,19 @@
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_platform.h"
 #include "desktop/window_host.h"
-#include "engine/records.h"
-#include "engine/session.h"
+#include "program/session.h"
+#include "program/state.h"
 
 namespace desktop_testing {
 
 struct Program {
     catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
-    engine::AppState state;
+    program::AppState state;
     desktop::WindowHost host;
     desktop::QtDialogs dialogs{host};
     int endProgramCalls = 0;
     desktop::QtPlatform platform{host, [this] { ++endProgramCalls; }};
-    engine::Session session{msg, state, dialogs, platform};
+    program::Session session{msg, state, dialogs, platform};
 
     Program()
     {

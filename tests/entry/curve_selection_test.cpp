@@ -4,7 +4,7 @@
 #include "entry/curve_selection.h"
 #include "entry/in_box.h"
 #include "entry_fixture.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace {
 
@@ -251,7 +251,7 @@ TEST_F(CurveSelection, FanCurveFromTheDialogThenEfficiencyOnly)
     expectCurveUnchanged(116, 1.02, 2.04);
     EXPECT_TRUE(h.state.scratch.InputTitle.empty());
     EXPECT_EQ(f->Text[24].text, "");
-    expectOffered(engine::StepFanPumpEfficiency,
+    expectOffered(program::StepFanPumpEfficiency,
                   "Select a value of fan efficiency from the list by clicking on that value.");
 }
 
@@ -273,7 +273,7 @@ TEST_F(CurveSelection, PumpCurveAtOneHundredTwentyDiffersFromThePumpDefault)
               BoxStyle::YesNo);
     expectBox(2, "Calculate Motor Power rating", kPumpPowerQuestion, BoxStyle::YesNo);
     expectCurveUnchanged(120, 0.97, 2.8);
-    expectOffered(engine::StepMaxFlow,
+    expectOffered(program::StepMaxFlow,
                   "Select a value of maximum flow in LPM from the list by clicking on that value.");
 }
 
@@ -314,7 +314,7 @@ TEST_F(CurveSelection, ClosingTheDialogKeepsTheCurveAndGoesOnToTheMotorPowerQues
     expectCurveUnchanged(130, 0.77, 1.54);
     expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
     expectBox(2, "Calculate Motor Power rating", kFanPowerQuestion, BoxStyle::YesNo);
-    expectOffered(engine::StepMaxFlow,
+    expectOffered(program::StepMaxFlow,
                   "Select a value of maximum flow in CFM from the list by clicking on that value.");
 }
 
@@ -350,19 +350,19 @@ TEST_F(CurveSelection, NoToTheCurveQuestionKeepsAnEarlierChoice)
 TEST_F(CurveSelection, TheSystemStageIsHandedOnOnlyByTheEfficiencyPick)
 {
     open(SystemKind::Fan);
-    waitFor(engine::StageSystem);
+    waitFor(program::StageSystem);
     h.dialogs.expectMessage(Answer::No);
     h.dialogs.expectMessage(Answer::No);
     entry::ClickPicture(s, 3);
     expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
     expectBox(1, "Calculate Motor Power rating", kFanPowerQuestion, BoxStyle::YesNo);
     EXPECT_FALSE(f->Timer1.enabled);
-    EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageSystem], 1);
+    EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageSystem], 1);
 
     pick("80");
     EXPECT_TRUE(f->Timer1.enabled);
-    EXPECT_EQ(h.state.tutorial.StageLocked[engine::StageSystem], 1);
-    EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageSystem], 0);
+    EXPECT_EQ(h.state.tutorial.StageLocked[program::StageSystem], 1);
+    EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageSystem], 0);
 }
 
 } // namespace

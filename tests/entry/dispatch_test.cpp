@@ -2,7 +2,7 @@
 
 #include "entry/steps.h"
 #include "entry_fixture.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(UnitsCheck, TheWarningAlternatesItsFirstLine)
               "Please select the desired measurement unit before clicking o");
     EXPECT_FALSE(f->Picture6.visible);
     EXPECT_EQ(f->lblText1.caption, "before");
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepNone);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepNone);
 }
 
 TEST_F(UnitsCheck, ASelectedOptionIsTakenUpSilentlyAndTheNextClickProceeds)
@@ -52,14 +52,14 @@ TEST_F(UnitsCheck, ASelectedOptionIsTakenUpSilentlyAndTheNextClickProceeds)
     EXPECT_FALSE(f->Picture6.visible);
 
     entry::ClickPicture(s, 8);
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepAnnualHours);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepAnnualHours);
     EXPECT_TRUE(f->List1.visible);
 }
 
 struct LockCase {
     const char* name;
     SystemKind kind;
-    engine::TutorialStage stage;
+    program::TutorialStage stage;
     int picture; // 0: a box
     int box;
 };
@@ -70,22 +70,22 @@ void PrintTo(const LockCase& c, std::ostream* os)
 }
 
 const LockCase kLockCases[] = {
-    {"Picture1", SystemKind::Fan, engine::StageDrive, 1, 0},
-    {"Text4", SystemKind::Fan, engine::StageDrive, 0, 4},
-    {"Picture2", SystemKind::Fan, engine::StageMotor, 2, 0},
-    {"Text3", SystemKind::Pump, engine::StageMotor, 0, 3},
-    {"Text5", SystemKind::Fan, engine::StageMotor, 0, 5},
-    {"Picture3", SystemKind::Fan, engine::StageSystem, 3, 0},
-    {"Text2", SystemKind::Pump, engine::StageSystem, 0, 2},
-    {"Text8_pump", SystemKind::Pump, engine::StageSystem, 0, 8},
-    {"Text9_pump", SystemKind::Pump, engine::StageSystem, 0, 9},
-    {"Picture4", SystemKind::Pump, engine::StageProfile, 4, 0},
-    {"Text13", SystemKind::Fan, engine::StageProfile, 0, 13},
-    {"Text22", SystemKind::Fan, engine::StageProfile, 0, 22},
-    {"Picture8", SystemKind::Fan, engine::StageHours, 8, 0},
-    {"Text11", SystemKind::Pump, engine::StageHours, 0, 11},
-    {"Picture5", SystemKind::Pump, engine::StageCost, 5, 0},
-    {"Text12", SystemKind::Fan, engine::StageCost, 0, 12},
+    {"Picture1", SystemKind::Fan, program::StageDrive, 1, 0},
+    {"Text4", SystemKind::Fan, program::StageDrive, 0, 4},
+    {"Picture2", SystemKind::Fan, program::StageMotor, 2, 0},
+    {"Text3", SystemKind::Pump, program::StageMotor, 0, 3},
+    {"Text5", SystemKind::Fan, program::StageMotor, 0, 5},
+    {"Picture3", SystemKind::Fan, program::StageSystem, 3, 0},
+    {"Text2", SystemKind::Pump, program::StageSystem, 0, 2},
+    {"Text8_pump", SystemKind::Pump, program::StageSystem, 0, 8},
+    {"Text9_pump", SystemKind::Pump, program::StageSystem, 0, 9},
+    {"Picture4", SystemKind::Pump, program::StageProfile, 4, 0},
+    {"Text13", SystemKind::Fan, program::StageProfile, 0, 13},
+    {"Text22", SystemKind::Fan, program::StageProfile, 0, 22},
+    {"Picture8", SystemKind::Fan, program::StageHours, 8, 0},
+    {"Text11", SystemKind::Pump, program::StageHours, 0, 11},
+    {"Picture5", SystemKind::Pump, program::StageCost, 5, 0},
+    {"Text12", SystemKind::Fan, program::StageCost, 0, 12},
 };
 
 class LockedStage : public EntryFixture, public ::testing::WithParamInterface<LockCase> {};
@@ -96,7 +96,7 @@ TEST_P(LockedStage, TheClickDoesNothingAtAll)
     open(c.kind, Units::None); // the lock is tested before the units
     h.state.tutorial.TutorialMode = 1;
     h.state.tutorial.StageLocked[c.stage] = 1;
-    h.state.program.CurrentEntryStep = engine::StepCostPerKwh;
+    h.state.program.CurrentEntryStep = program::StepCostPerKwh;
     f->lblText1.caption = "tutorial text";
     f->Text[6].text = "84.3";
     f->Text[13].text = "50";
@@ -109,7 +109,7 @@ TEST_P(LockedStage, TheClickDoesNothingAtAll)
     EXPECT_TRUE(h.dialogs.shown.empty());
     EXPECT_FALSE(f->Picture6.visible);
     EXPECT_EQ(f->lblText1.caption, "tutorial text");
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepCostPerKwh);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepCostPerKwh);
     EXPECT_EQ(h.state.program.UnitsWarningRepeat, 0);
     EXPECT_EQ(f->Text[6].text, "84.3");
     EXPECT_EQ(f->Text[13].text, "50");
@@ -126,19 +126,19 @@ struct BoxCase {
 };
 
 const BoxCase kBoxCases[] = {
-    {SystemKind::Fan, 3, engine::StepMotorRating},
-    {SystemKind::Pump, 4, engine::StepDriveEfficiency},
-    {SystemKind::Fan, 5, engine::StepMotorRating},
-    {SystemKind::Pump, 7, engine::StepDensity},
-    {SystemKind::Fan, 8, engine::StepNone},
-    {SystemKind::Fan, 9, engine::StepNone},
-    {SystemKind::Pump, 10, engine::StepStaticHeadOnly},
-    {SystemKind::Fan, 11, engine::StepAnnualHours},
-    {SystemKind::Pump, 12, engine::StepCostPerKwh},
-    {SystemKind::Fan, 13, engine::StepPointCount},
-    {SystemKind::Pump, 17, engine::StepPointCount},
-    {SystemKind::Fan, 18, engine::StepPointCount},
-    {SystemKind::Pump, 22, engine::StepPointCount},
+    {SystemKind::Fan, 3, program::StepMotorRating},
+    {SystemKind::Pump, 4, program::StepDriveEfficiency},
+    {SystemKind::Fan, 5, program::StepMotorRating},
+    {SystemKind::Pump, 7, program::StepDensity},
+    {SystemKind::Fan, 8, program::StepNone},
+    {SystemKind::Fan, 9, program::StepNone},
+    {SystemKind::Pump, 10, program::StepStaticHeadOnly},
+    {SystemKind::Fan, 11, program::StepAnnualHours},
+    {SystemKind::Pump, 12, program::StepCostPerKwh},
+    {SystemKind::Fan, 13, program::StepPointCount},
+    {SystemKind::Pump, 17, program::StepPointCount},
+    {SystemKind::Fan, 18, program::StepPointCount},
+    {SystemKind::Pump, 22, program::StepPointCount},
 };
 
 using BoxClicks = EntryFixture;
@@ -149,8 +149,8 @@ TEST_F(BoxClicks, EachBoxBeginsTheEntryOfItsPicture)
         open(c.kind);
         entry::ClickText(s, c.box);
         EXPECT_EQ(h.state.program.CurrentEntryStep, c.step) << "Text" << c.box;
-        EXPECT_EQ(f->Picture6.visible, c.step != engine::StepNone) << "Text" << c.box;
-        h.state.program.CurrentEntryStep = engine::StepNone;
+        EXPECT_EQ(f->Picture6.visible, c.step != program::StepNone) << "Text" << c.box;
+        h.state.program.CurrentEntryStep = program::StepNone;
     }
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
@@ -167,7 +167,7 @@ TEST_F(BoxClicks, OnThePumpScreenTheFlowAndPressureBoxesStartTheCurveSelection)
         expectBox(1, "Calculate Motor Power rating",
                   h.msg.MsgMotorPowerQuestionPump + "\n\n" + h.msg.MsgMotorPowerNoPump,
                   BoxStyle::YesNo);
-        EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepFanPumpEfficiency);
+        EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepFanPumpEfficiency);
     }
 }
 
@@ -194,15 +194,15 @@ TEST_F(BoxClicks, ADisabledBoxTakesNoClick)
     open(SystemKind::Fan);
     f->Text[11].enabled = false;
     entry::ClickText(s, 11);
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepNone);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepNone);
     EXPECT_FALSE(f->Picture6.visible);
 }
 
 // Every box text and entered field, to show that a pick changed nothing.
 struct Snapshot {
     std::array<std::string, 25> texts;
-    engine::ComparisonInputs inputs;
-    engine::OperatingProfile profile;
+    program::ComparisonInputs inputs;
+    program::OperatingProfile profile;
     int step;
 
     friend bool operator==(const Snapshot& a, const Snapshot& b)
@@ -225,7 +225,7 @@ struct Snapshot {
 
 using ListPicks = EntryFixture;
 
-Snapshot Take(const testing_support::Harness& h, const screens::ComparisonForm& f)
+Snapshot Take(const testing_support::Harness& h, const program::ComparisonForm& f)
 {
     Snapshot snap{{}, h.state.inputs, h.state.profile, h.state.program.CurrentEntryStep};
     for (int box = 2; box <= 24; ++box) {
@@ -296,7 +296,7 @@ TEST(ListPicksWithoutScreen, EveryStepDoesNothing)
         entry::PickList2(h.session, 0);
         EXPECT_EQ(h.state.profile.TimePct[0], Value()) << "step " << step;
         EXPECT_EQ(h.state.profile.ProfilePointsLeft, Value(1)) << "step " << step;
-        EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageProfile], 1) << "step " << step;
+        EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageProfile], 1) << "step " << step;
         EXPECT_EQ(h.state.program.CurrentEntryStep, step);
         EXPECT_TRUE(h.dialogs.shown.empty());
     }

@@ -2,7 +2,7 @@
 
 #include "entry/steps.h"
 #include "entry_fixture.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST_F(DriveMotorEntries, DrivePickStoresTheTextAndEndsTheEntry)
     EXPECT_EQ(h.state.program.StatusText, kIdle);
     expectIdle();
     // The step stays, but a second pick has no list to land on.
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepDriveEfficiency);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepDriveEfficiency);
     entry::PickList1(s, 0);
     EXPECT_EQ(f->Text[4].text, "99.5");
 }
@@ -51,7 +51,7 @@ TEST_F(DriveMotorEntries, MotorRatingPickFillsBothRatingBoxesAndOffersTheEfficie
     EXPECT_EQ(h.state.inputs.MotorRatingSelected, engine::Value("37.5"));
     EXPECT_EQ(f->Text[5].text, "37.5");
     EXPECT_EQ(f->Text[6].text, "37.5");
-    expectOffered(engine::StepMotorEfficiency,
+    expectOffered(program::StepMotorEfficiency,
                   "Select a value of motor efficiency from the list by clicking on that value.");
     EXPECT_EQ(f->List1.items.size(), 39U);
 
@@ -91,7 +91,7 @@ TEST_F(DriveMotorEntries, ClickingAnotherPictureAbandonsTheOpenStep)
     open(SystemKind::Fan);
     entry::ClickPicture(s, 2);
     entry::ClickPicture(s, 8);
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepAnnualHours);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepAnnualHours);
     EXPECT_EQ(f->List1.items.front(), "8760");
     EXPECT_EQ(f->Text[5].text, "");
 }
@@ -173,7 +173,7 @@ TEST_F(DriveMotorEntries, CommentsOffShowsNoAdvice)
 // A pick that completes a stage, from the picture click on.
 struct HandOffCase {
     const char* name;
-    engine::TutorialStage stage;
+    program::TutorialStage stage;
     int picture;
     std::vector<const char*> picks;
 };
@@ -184,10 +184,10 @@ void PrintTo(const HandOffCase& c, std::ostream* os)
 }
 
 const HandOffCase kHandOffCases[] = {
-    {"drive", engine::StageDrive, 1, {"95"}},
-    {"motor", engine::StageMotor, 2, {"100", "95"}},
-    {"hours", engine::StageHours, 8, {"2016"}},
-    {"cost", engine::StageCost, 5, {"10."}},
+    {"drive", program::StageDrive, 1, {"95"}},
+    {"motor", program::StageMotor, 2, {"100", "95"}},
+    {"hours", program::StageHours, 8, {"2016"}},
+    {"cost", program::StageCost, 5, {"10."}},
 };
 
 class StageHandOffs : public EntryFixture, public ::testing::WithParamInterface<HandOffCase> {};

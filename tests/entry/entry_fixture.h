@@ -45,11 +45,11 @@ inline std::string NoUnitsText(const catalogue::MessageCatalogue& msg, bool repe
 
 struct EntryFixture : ::testing::Test {
     testing_support::Harness h;
-    engine::Session& s = h.session;
-    screens::ComparisonForm* f = nullptr;
+    program::Session& s = h.session;
+    program::ComparisonForm* f = nullptr;
 
     // A fresh screen of the kind, its unit option selected and the choice made.
-    screens::ComparisonForm& open(engine::SystemKind kind, Units units = Units::US)
+    program::ComparisonForm& open(engine::SystemKind kind, Units units = Units::US)
     {
         f = &h.useBareForm(kind);
         f->Option1.value = units == Units::Metric;
@@ -108,7 +108,7 @@ struct EntryFixture : ::testing::Test {
     }
 
     // The tutorial runs and waits for the stage, which is open.
-    void waitFor(engine::TutorialStage stage)
+    void waitFor(program::TutorialStage stage)
     {
         h.state.tutorial.TutorialMode = 1;
         h.state.tutorial.StageLocked.fill(1);

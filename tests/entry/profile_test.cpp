@@ -2,7 +2,7 @@
 
 #include "entry/steps.h"
 #include "entry_fixture.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ class ProfileEntry : public EntryFixture {
 TEST_F(ProfileEntry, TheCountIsOfferedInTheSecondList)
 {
     entry::ClickPicture(s, 4);
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepPointCount);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepPointCount);
     EXPECT_TRUE(f->Picture6.visible);
     EXPECT_EQ(f->Picture6.rect.height, 1100);
     EXPECT_TRUE(f->List2.visible);
@@ -66,7 +66,7 @@ TEST_F(ProfileEntry, TheCountIsOfferedInTheSecondList)
     pickCount("2");
     EXPECT_FALSE(f->List2.visible);
     EXPECT_EQ(h.state.profile.ProfilePointsLeft, Value("2"));
-    expectOffered(engine::StepFlow1, FlowPrompt(1));
+    expectOffered(program::StepFlow1, FlowPrompt(1));
     EXPECT_EQ(f->List1.items.size(), 101U);
 }
 
@@ -74,13 +74,13 @@ TEST_F(ProfileEntry, EachTimePromptTellsTheTimeRemaining)
 {
     start("3");
     pick("90");
-    expectOffered(engine::StepTime1, TimePrompt(1, 100));
+    expectOffered(program::StepTime1, TimePrompt(1, 100));
     EXPECT_EQ(f->List1.items.back(), "100");
     pick("30");
-    expectOffered(engine::StepFlow2, FlowPrompt(2));
+    expectOffered(program::StepFlow2, FlowPrompt(2));
     EXPECT_EQ(f->List1.items.front(), "99");
     pick("60");
-    expectOffered(engine::StepTime2, TimePrompt(2, 70));
+    expectOffered(program::StepTime2, TimePrompt(2, 70));
     EXPECT_EQ(f->List1.items.back(), "99");
 }
 
@@ -97,7 +97,7 @@ TEST_F(ProfileEntry, ARepeatedFlowIsRefusedAndOfferedAgainFromOneHundred)
               BoxStyle::Exclamation);
     EXPECT_EQ(f->Text[14].text, "");
     EXPECT_EQ(h.state.profile.DuplicateFlowRejected, 0);
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepFlow2);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepFlow2);
     EXPECT_TRUE(f->List1.visible);
     EXPECT_EQ(f->List1.items.front(), "100");
     // The label keeps the flow instruction while StatusText is the idle hint.
@@ -105,7 +105,7 @@ TEST_F(ProfileEntry, ARepeatedFlowIsRefusedAndOfferedAgainFromOneHundred)
 
     pick("100");
     EXPECT_EQ(f->Text[14].text, "100") << "shown whole beyond its typed length";
-    expectOffered(engine::StepTime2, TimePrompt(2, 70));
+    expectOffered(program::StepTime2, TimePrompt(2, 70));
 }
 
 TEST_F(ProfileEntry, ADuplicateOfAnyEarlierPointIsRefused)
@@ -117,7 +117,7 @@ TEST_F(ProfileEntry, ADuplicateOfAnyEarlierPointIsRefused)
     expectBox(0, "Flow3 Entry Error",
               "Duplicate entry in flow3. Change value to different flow percentage.",
               BoxStyle::Exclamation);
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepFlow3);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepFlow3);
 }
 
 TEST_F(ProfileEntry, TimesOverOneHundredAreRefusedAndOfferedAgain)
@@ -133,7 +133,7 @@ TEST_F(ProfileEntry, TimesOverOneHundredAreRefusedAndOfferedAgain)
               BoxStyle::Exclamation);
     EXPECT_EQ(h.state.profile.TimeTotalPct, 110);
     EXPECT_EQ(h.state.profile.TimeTotalOver, 0) << "the next flow begin used it up";
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepTime2);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepTime2);
     EXPECT_EQ(f->List1.items.size(), 101U);
     EXPECT_EQ(f->Text[19].text, "");
     EXPECT_EQ(h.state.profile.ProfilePointsLeft, Value(1));
@@ -170,7 +170,7 @@ TEST_F(ProfileEntry, AShortTotalAtTheLastPointOffersItsTimeAgain)
     expectBox(0, "Total Time Error", "Percent time equals 60%\n\nTotal Time is less than 100%",
               BoxStyle::Exclamation);
     EXPECT_EQ(f->Text[20].text, "");
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepTime3);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepTime3);
     EXPECT_TRUE(f->List1.visible);
     EXPECT_EQ(f->List1.items.size(), 101U);
     EXPECT_EQ(h.state.profile.TimeTotalShort, 0);
@@ -182,7 +182,7 @@ TEST_F(ProfileEntry, AShortTotalAtTheLastPointOffersItsTimeAgain)
 
 TEST_F(ProfileEntry, OnePointGetsAllTheTimeAtOnce)
 {
-    waitFor(engine::StageProfile);
+    waitFor(program::StageProfile);
     start("1");
     EXPECT_FALSE(f->Timer1.enabled);
     pick("70");
@@ -192,18 +192,18 @@ TEST_F(ProfileEntry, OnePointGetsAllTheTimeAtOnce)
     EXPECT_EQ(h.state.profile.TimePct[0], Value(100));
     expectComplete();
     EXPECT_TRUE(f->Timer1.enabled);
-    EXPECT_EQ(h.state.tutorial.StageLocked[engine::StageProfile], 1);
-    EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageProfile], 0);
+    EXPECT_EQ(h.state.tutorial.StageLocked[program::StageProfile], 1);
+    EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageProfile], 0);
 }
 
 TEST_F(ProfileEntry, CompletingInFreeUseChangesNoTutorialFlag)
 {
-    h.state.tutorial.StageWaiting[engine::StageProfile] = 1;
+    h.state.tutorial.StageWaiting[program::StageProfile] = 1;
     start("1");
     pick("70");
     expectComplete();
     EXPECT_FALSE(f->Timer1.enabled);
-    EXPECT_EQ(h.state.tutorial.StageWaiting[engine::StageProfile], 1);
+    EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageProfile], 1);
 }
 
 TEST_F(ProfileEntry, TheCountHidesThePointsNotInUseAndALaterCountShowsThemAgain)
@@ -236,7 +236,7 @@ TEST_F(ProfileEntry, AClickInTheMiddleStartsOverWithEveryValueEmptied)
     }
     EXPECT_EQ(h.state.profile.FlowPct, (std::array<Value, 5>{0, 0, 0, 0, 0}));
     EXPECT_EQ(h.state.profile.TimePct, (std::array<Value, 5>{0, 0, 0, 0, 0}));
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepPointCount);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepPointCount);
     EXPECT_TRUE(f->List2.visible);
 }
 
@@ -253,7 +253,7 @@ TEST_F(ProfileEntry, ZeroFlowAndZeroTimeAreAccepted)
 // take no part and the profile is complete.
 TEST_F(ProfileEntry, TimeUsedUpBeforeTheLastPointCompletesTheProfile)
 {
-    waitFor(engine::StageProfile);
+    waitFor(program::StageProfile);
     start("4");
     enter({{"90", "60"}, {"60", "40"}});
 
@@ -265,7 +265,7 @@ TEST_F(ProfileEntry, TimeUsedUpBeforeTheLastPointCompletesTheProfile)
     }
     EXPECT_EQ(h.state.profile.FlowPct[2], Value(0));
     EXPECT_TRUE(f->Timer1.enabled);
-    EXPECT_EQ(h.state.tutorial.StageLocked[engine::StageProfile], 1);
+    EXPECT_EQ(h.state.tutorial.StageLocked[program::StageProfile], 1);
 }
 
 TEST_F(ProfileEntry, AllTheTimeAtTheFirstOfSeveralPointsCompletesTheProfile)
@@ -275,7 +275,7 @@ TEST_F(ProfileEntry, AllTheTimeAtTheFirstOfSeveralPointsCompletesTheProfile)
     expectComplete();
     EXPECT_EQ(f->Text[18].text, "100");
     EXPECT_FALSE(f->Text[14].visible);
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepTime1);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepTime1);
 }
 
 } // namespace

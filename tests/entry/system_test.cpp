@@ -2,7 +2,7 @@
 
 #include "entry/steps.h"
 #include "entry_fixture.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ TEST_F(FullSequences, FanScreenUs)
     h.dialogs.expectMessage(Answer::Ok);
     entry::ClickPicture(s, 3);
     pick("15000");
-    expectOffered(engine::StepMaxPressure, "Select a value of maximum pressure in INCHES(water) "
-                                           "from the list by clicking on that value.");
+    expectOffered(program::StepMaxPressure, "Select a value of maximum pressure in INCHES(water) "
+                                            "from the list by clicking on that value.");
     pick("25.");
-    expectOffered(engine::StepStaticHead, kStaticHead);
+    expectOffered(program::StepStaticHead, kStaticHead);
     expectBox(3, "Help screen", h.msg.MsgStaticHeadHelpFan, BoxStyle::Information);
     pick("10");
     pick("70");
@@ -78,7 +78,7 @@ TEST_F(FullSequences, FanScreenUs)
     for (const auto& [box, text] : boxes) {
         EXPECT_EQ(f->Text[std::stoi(box)].text, text) << "Text" << box;
     }
-    const engine::ComparisonInputs& in = h.state.inputs;
+    const program::ComparisonInputs& in = h.state.inputs;
     EXPECT_EQ(in.DriveEfficiencyPct, Value("97.5"));
     EXPECT_EQ(in.MotorRatingSelected, Value("50"));
     EXPECT_EQ(in.MotorEfficiencyPct, Value("93"));
@@ -92,7 +92,7 @@ TEST_F(FullSequences, FanScreenUs)
     EXPECT_EQ(in.PeakPressurePct, Value(130));
     EXPECT_EQ(in.CurveExponentMethodA, Value(0.77));
     EXPECT_EQ(in.CurveExponentMethodB, Value(1.54));
-    const engine::OperatingProfile& p = h.state.profile;
+    const program::OperatingProfile& p = h.state.profile;
     EXPECT_EQ(p.FlowPct, (std::array<Value, 5>{"100", "80", "50", 0, 0}));
     EXPECT_EQ(p.TimePct, (std::array<Value, 5>{"20", "30", "50", 0, 0}));
     EXPECT_EQ(p.ProfilePointsLeft, Value(0));
@@ -116,16 +116,16 @@ TEST_F(FullSequences, PumpScreenMetricThroughTheBoxes)
     h.dialogs.expectMessage(Answer::Yes);
     h.dialogs.expectMessage(Answer::Ok);
     entry::ClickText(s, 9);
-    expectOffered(engine::StepMaxFlow,
+    expectOffered(program::StepMaxFlow,
                   "Select a value of maximum flow in LPM from the list by clicking on that value.");
     pick("40000");
-    expectOffered(engine::StepMaxPressure,
+    expectOffered(program::StepMaxPressure,
                   "Select a value of maximum pressure in 'metres' from the "
                   "list by clicking on that value.");
     pick("100.");
     expectBox(2, "Help screen", h.msg.MsgStaticHeadHelpPump, BoxStyle::Information);
     pick("0");
-    expectOffered(engine::StepFanPumpEfficiency,
+    expectOffered(program::StepFanPumpEfficiency,
                   "Select a value of pump efficiency from the list by clicking on that value.");
     pick("75");
     expectIdle();
@@ -154,7 +154,7 @@ TEST_F(FullSequences, PumpScreenMetricThroughTheBoxes)
     for (int box : {14, 15, 16, 17, 19, 20, 21, 22}) {
         EXPECT_FALSE(f->Text[box].visible) << "Text" << box;
     }
-    const engine::ComparisonInputs& in = h.state.inputs;
+    const program::ComparisonInputs& in = h.state.inputs;
     EXPECT_EQ(in.MaxFlow, Value("40000"));
     EXPECT_EQ(in.MaxPressure, Value("100."));
     EXPECT_EQ(in.StaticHeadPct, Value("15"));
@@ -182,7 +182,7 @@ TEST_F(SystemEntries, StaticHeadThroughItsBoxEndsWithoutAnEfficiencyList)
     EXPECT_EQ(f->Text[10].text, "25");
     EXPECT_EQ(h.state.inputs.StaticHeadPct, Value("25"));
     EXPECT_FALSE(f->Picture6.visible);
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepStaticHeadOnly);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepStaticHeadOnly);
 }
 
 TEST_F(SystemEntries, StaticHeadThroughItsBoxNeedsNoUnitsAndNoOpenStage)
@@ -190,7 +190,7 @@ TEST_F(SystemEntries, StaticHeadThroughItsBoxNeedsNoUnitsAndNoOpenStage)
     open(SystemKind::Pump, Units::None);
     h.state.tutorial.StageLocked.fill(1);
     entry::ClickText(s, 10);
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepStaticHeadOnly);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepStaticHeadOnly);
     EXPECT_TRUE(f->List1.visible);
 }
 
@@ -232,7 +232,7 @@ TEST_F(SystemEntries, DensityNeedsAUnitSystem)
     expectBox(0, entry_testing::kNoUnitsTitle, entry_testing::NoUnitsText(h.msg, false),
               BoxStyle::Exclamation);
     EXPECT_FALSE(f->Picture6.visible);
-    EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepNone);
+    EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepNone);
 }
 
 // The maximum flow is picked while no unit system counts as chosen: the US
@@ -276,7 +276,7 @@ TEST_F(SystemEntries, TheUsPressureListChecksTheUnitsBeforeItIsOffered)
 
         EXPECT_EQ(h.state.inputs.MaxFlow, Value(f->Text[8].text)) << c.name;
         EXPECT_FALSE(f->Text[8].text.empty()) << c.name;
-        EXPECT_EQ(h.state.program.CurrentEntryStep, engine::StepMaxPressure) << c.name;
+        EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepMaxPressure) << c.name;
         EXPECT_EQ(f->Text[23].text, "") << c.name;
         EXPECT_EQ(f->lblText1.caption, c.status) << c.name;
         EXPECT_EQ(f->lblText1.foreColor, forms::kBlue) << c.name;

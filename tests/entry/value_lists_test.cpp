@@ -5,7 +5,7 @@
 #include "entry/steps.h"
 #include "entry/value_lists.h"
 #include "entry_fixture.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using engine::SystemKind;
 using entry_testing::EntryFixture;
 using entry_testing::Units;
 
-using Begin = void (*)(engine::Session&);
+using Begin = void (*)(program::Session&);
 
 struct ListCase {
     const char* name;
@@ -35,31 +35,31 @@ void PrintTo(const ListCase& c, std::ostream* os)
     *os << c.name;
 }
 
-void Drive(engine::Session& s)
+void Drive(program::Session& s)
 {
     entry::ClickPicture(s, 1);
 }
-void Motor(engine::Session& s)
+void Motor(program::Session& s)
 {
     entry::ClickPicture(s, 2);
 }
-void Cost(engine::Session& s)
+void Cost(program::Session& s)
 {
     entry::ClickPicture(s, 5);
 }
-void Hours(engine::Session& s)
+void Hours(program::Session& s)
 {
     entry::ClickPicture(s, 8);
 }
-void Density(engine::Session& s)
+void Density(program::Session& s)
 {
     entry::ClickText(s, 7);
 }
-void StaticHead(engine::Session& s)
+void StaticHead(program::Session& s)
 {
     entry::ClickText(s, 10);
 }
-void Flow1(engine::Session& s)
+void Flow1(program::Session& s)
 {
     entry::BeginFlowEntry(s, 1);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculate.h"
-#include "engine/motor_rating.h"
+#include "calculate/calculate.h"
+#include "calculate/motor_rating.h"
 #include "entry/curve_selection.h"
 #include "fuzz_input.h"
 #include "screens/comparison_screen.h"
@@ -77,7 +77,7 @@ constexpr std::string_view kBoxTexts[] = {
 
 enum class Step { RatingForUnits, RatingWithDensity, Retype };
 
-void Type(FuzzInput& in, screens::ComparisonForm& f, std::vector<std::string>& typed,
+void Type(FuzzInput& in, program::ComparisonForm& f, std::vector<std::string>& typed,
           std::size_t box)
 {
     f.Text[box].text = fuzz::TypedText(in, kBoxTexts, std::size(kBoxTexts));
@@ -90,14 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
     FuzzInput in(data, size);
-    engine::AppState state;
+    program::AppState state;
     fuzz::RandomDialogs dialogs(in);
     testing_support::ScriptedPlatform platform;
-    engine::Session session(msg, state, dialogs, platform);
+    program::Session session(msg, state, dialogs, platform);
     screens::ComparisonScreen screen(session, in.oneIn(2) ? engine::SystemKind::Fan
                                                           : engine::SystemKind::Pump);
     screen.load();
-    screens::ComparisonForm& f = screen.form();
+    program::ComparisonForm& f = screen.form();
     std::vector<std::string> typed;
 
     if (!in.oneIn(8)) {
@@ -131,10 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             switch (in.pick(kSteps)) {
             case Step::RatingForUnits:
-                engine::CalcMotorRatingForUnits(session);
+                calculate::CalcMotorRatingForUnits(session);
                 break;
             case Step::RatingWithDensity:
-                engine::RecalcMotorRatingWithDensity(session);
+                calculate::RecalcMotorRatingWithDensity(session);
                 break;
             case Step::Retype:
                 Type(in, f, typed, 2 + in.below(21));

@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
     FuzzInput in(data, size);
-    engine::AppState state;
+    program::AppState state;
     fuzz::RandomDialogs dialogs(in);
     testing_support::ScriptedPlatform platform;
-    engine::Session session(msg, state, dialogs, platform);
+    program::Session session(msg, state, dialogs, platform);
     std::optional<screens::ComparisonScreen> screen;
     std::vector<std::string> typed;
 

@@ -178,7 +178,7 @@ void Fail(std::string_view what, std::string_view detail)
     std::abort();
 }
 
-void CheckScreen(const screens::ComparisonForm& f, const std::vector<std::string>& typed)
+void CheckScreen(const program::ComparisonForm& f, const std::vector<std::string>& typed)
 {
     Check("window caption", f.window.caption);
     Check("status line", f.lblText1.caption);

@@ -7,7 +7,7 @@
 
 #include "forms/ports.h"
 #include "fuzz_input.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace fuzz {
 
@@ -21,7 +21,7 @@ std::string ShownFault(std::string_view text);
 
 // Fails on the first wrong text of the screen: captions, labels, list items,
 // the status line and every box but those that hold a text the case typed.
-void CheckScreen(const screens::ComparisonForm& f, const std::vector<std::string>& typed);
+void CheckScreen(const program::ComparisonForm& f, const std::vector<std::string>& typed);
 
 // Dialogs answered from the fuzz input: every answer a box's buttons allow,
 // typed texts in the input boxes and keys, OK and the close box in the

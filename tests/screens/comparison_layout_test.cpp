@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
 
 namespace {
 
 using engine::SystemKind;
 using forms::Rect;
-using screens::ComparisonForm;
-using screens::MakeComparisonForm;
+using program::ComparisonForm;
+using program::MakeComparisonForm;
 
 bool Overlap(const Rect& a, const Rect& b)
 {
@@ -44,7 +44,7 @@ void ExpectApart(const Named& controls)
 
 class ComparisonLayout : public testing::TestWithParam<SystemKind> {
   protected:
-    ComparisonForm f = MakeComparisonForm(GetParam());
+    program::ComparisonForm f = program::MakeComparisonForm(GetParam());
     bool fan = GetParam() == SystemKind::Fan;
 
     // The client area under a caption bar, a menu bar and the borders.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "program/stages.h"
 #include "screen_fixture.h"
-#include "screens/stages.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ class ScreenClose : public ::testing::TestWithParam<CloseCase> {
     {
         const CloseCase& c = GetParam();
         screen = &o.open(c.kind, 1);
-        screens::ComparisonForm& f = screen->form();
+        program::ComparisonForm& f = screen->form();
         for (int n = 2; n <= 24; ++n) {
             f.Text[n].text = "5";
         }
@@ -75,13 +75,13 @@ class ScreenClose : public ::testing::TestWithParam<CloseCase> {
         o.h.state.tutorial.StageWaiting = {0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
 
         o.h.platform.onClose = [this](WindowId w) {
-            const screens::ComparisonForm* registered =
+            const program::ComparisonForm* registered =
                 GetParam().kind == SystemKind::Fan ? o.h.session.FanPrg : o.h.session.PumpPrg;
             // The report window's exit re-arms the tutorial timer of the open screen.
             if (w == GetParam().reportWindow) {
-                screens::ReportWindowRearm(o.h.session);
+                program::ReportWindowRearm(o.h.session);
             }
-            const screens::ComparisonForm& f = screen->form();
+            const program::ComparisonForm& f = screen->form();
             log.push_back({w, registered != nullptr, f.Timer1.enabled, f.Timer2.enabled,
                            o.h.platform.shownWindows.size()});
             if (w == GetParam().screenWindow) {
@@ -118,7 +118,7 @@ TEST_P(ScreenClose, ClosesTheReportFirstThenClearsAndLeavesNothingPointingAtIt)
     EXPECT_TRUE(o.h.dialogs.shown.empty());
     EXPECT_EQ(o.h.platform.endProgramCalls, 0);
 
-    const screens::ComparisonForm& f = screen->form();
+    const program::ComparisonForm& f = screen->form();
     for (int n = 2; n <= 24; ++n) {
         const std::string expected = n == 7 ? "1" : n == 10 ? "0" : "";
         EXPECT_EQ(f.Text[n].text, expected) << "Text" << n;
@@ -130,7 +130,7 @@ TEST_P(ScreenClose, ClosesTheReportFirstThenClearsAndLeavesNothingPointingAtIt)
     EXPECT_EQ(o.h.state.inputs.MaxFlow, engine::Value(0));
     EXPECT_EQ(o.h.state.program.UnitCode, "");
     EXPECT_EQ(o.h.state.program.UnitsChosen, 0);
-    EXPECT_EQ(o.h.state.tutorial.StageWaiting, (std::array<int, engine::kStages>{}));
+    EXPECT_EQ(o.h.state.tutorial.StageWaiting, (std::array<int, program::kStages>{}));
     EXPECT_EQ(o.h.state.tutorial.TutorialMode, 1) << "the start screen sets it for the next visit";
 }
 
@@ -194,7 +194,7 @@ TEST_P(EscapeKey, EndsTheProgramAtOnceWithoutClearingAnything)
 {
     OpenScreen o;
     screens::ComparisonScreen& screen = o.open(GetParam(), 1);
-    screens::ComparisonForm& f = screen.form();
+    program::ComparisonForm& f = screen.form();
     f.Text[2].text = "80";
     f.Text[23].text = "1,200";
     f.Picture6.visible = true;
@@ -202,7 +202,7 @@ TEST_P(EscapeKey, EndsTheProgramAtOnceWithoutClearingAnything)
     f.List1.add("98");
     o.h.state.inputs.MaxFlow = "16949";
     o.h.state.program.UnitCode = "US";
-    o.h.state.tutorial.StageWaiting[engine::StageDrive] = 1;
+    o.h.state.tutorial.StageWaiting[program::StageDrive] = 1;
 
     screen.keyDown(forms::kKeyEscape);
 
@@ -216,7 +216,7 @@ TEST_P(EscapeKey, EndsTheProgramAtOnceWithoutClearingAnything)
     EXPECT_EQ(f.List1.items.size(), 1u);
     EXPECT_EQ(o.h.state.inputs.MaxFlow, engine::Value("16949"));
     EXPECT_EQ(o.h.state.program.UnitCode, "US");
-    EXPECT_EQ(o.h.state.tutorial.StageWaiting[engine::StageDrive], 1);
+    EXPECT_EQ(o.h.state.tutorial.StageWaiting[program::StageDrive], 1);
 }
 
 TEST_P(EscapeKey, OtherKeysMeanNothing)

@@ -8,12 +8,12 @@
 
 namespace {
 
-using screens::ComparisonForm;
+using program::ComparisonForm;
 
 // Visibility of Picture1, 2, 3, 4, 5 and 8.
 using Shown = std::array<bool, 6>;
 
-Shown ShownOf(const ComparisonForm& f)
+Shown ShownOf(const program::ComparisonForm& f)
 {
     return {f.Picture1.visible, f.Picture2.visible, f.Picture3.visible,
             f.Picture4.visible, f.Picture5.visible, f.Picture8.visible};
@@ -21,7 +21,7 @@ Shown ShownOf(const ComparisonForm& f)
 
 struct PresetCase {
     std::string name;
-    void (*preset)(ComparisonForm&);
+    void (*preset)(program::ComparisonForm&);
     Shown fromAllShown;
 };
 
@@ -57,7 +57,7 @@ class PicturePreset : public ::testing::TestWithParam<PresetCase> {};
 
 TEST_P(PicturePreset, FromAllShown)
 {
-    ComparisonForm f = screens::MakeComparisonForm(engine::SystemKind::Fan);
+    program::ComparisonForm f = program::MakeComparisonForm(engine::SystemKind::Fan);
     GetParam().preset(f);
     EXPECT_EQ(ShownOf(f), GetParam().fromAllShown);
     EXPECT_TRUE(f.Picture7.visible) << "the logo is no button";
@@ -65,7 +65,7 @@ TEST_P(PicturePreset, FromAllShown)
 
 TEST_P(PicturePreset, AfterHideAllOnlyShowAllShowsAnything)
 {
-    ComparisonForm f = screens::MakeComparisonForm(engine::SystemKind::Pump);
+    program::ComparisonForm f = program::MakeComparisonForm(engine::SystemKind::Pump);
     screens::HideAllPictures(f);
     GetParam().preset(f);
     const Shown expected = GetParam().preset == screens::ShowAllPictures

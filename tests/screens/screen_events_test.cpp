@@ -12,7 +12,7 @@ TEST(ScreenEvents, UnitsThenDrivePictureThenPickFillTheDriveBox)
 {
     OpenScreen o;
     screens::ComparisonScreen& screen = o.open(SystemKind::Fan, 0);
-    screens::ComparisonForm& f = screen.form();
+    program::ComparisonForm& f = screen.form();
 
     o.h.dialogs.expectMessage(forms::Answer::Ok);
     screen.clickPicture(1);
@@ -51,20 +51,20 @@ TEST(ScreenEvents, AWaitingDriveStageHandsOnAfterThePick)
 {
     OpenScreen o;
     screens::ComparisonScreen& screen = o.open(SystemKind::Fan, 1);
-    screens::ComparisonForm& f = screen.form();
-    engine::TutorialState& t = o.h.state.tutorial;
+    program::ComparisonForm& f = screen.form();
+    program::TutorialState& t = o.h.state.tutorial;
     f.Timer1.enabled = false;
-    t.StageLocked[engine::StageUnits] = 0;
+    t.StageLocked[program::StageUnits] = 0;
     screen.clickOption(2);
-    t.StageLocked[engine::StageDrive] = 0;
-    t.StageWaiting[engine::StageDrive] = 1;
+    t.StageLocked[program::StageDrive] = 0;
+    t.StageWaiting[program::StageDrive] = 1;
 
     screen.clickPicture(1);
     screen.pickList1(0);
 
     EXPECT_TRUE(f.Timer1.enabled);
-    EXPECT_EQ(t.StageLocked[engine::StageDrive], 1);
-    EXPECT_EQ(t.StageWaiting[engine::StageDrive], 0);
+    EXPECT_EQ(t.StageLocked[program::StageDrive], 1);
+    EXPECT_EQ(t.StageWaiting[program::StageDrive], 0);
 }
 
 // Typing reaches only an enabled box of the data table; other box numbers
@@ -73,7 +73,7 @@ TEST(ScreenEvents, TypingChangesOnlyAnEnabledDataTableBox)
 {
     OpenScreen o;
     screens::ComparisonScreen& screen = o.open(SystemKind::Pump, 0);
-    screens::ComparisonForm& f = screen.form();
+    program::ComparisonForm& f = screen.form();
     f.Text[6].text = "84.3";
     screen.clickText(6);
     f.Text[23].text = "1,200";

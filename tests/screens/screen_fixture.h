@@ -19,7 +19,7 @@ struct OpenScreen {
         screen->load();
         return *screen;
     }
-    screens::ComparisonForm& form() { return screen->form(); }
+    program::ComparisonForm& form() { return screen->form(); }
 };
 
 inline const char* KindName(engine::SystemKind kind)

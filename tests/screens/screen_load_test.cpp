@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include "program/stages.h"
 #include "screen_fixture.h"
 #include "screens/screen_init.h"
-#include "screens/stages.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_P(ScreenLoad, SetsCaptionsMenusAndControlsOfItsVariant)
 {
     const VariantCase& v = GetParam();
     o.open(v.kind, 1);
-    const screens::ComparisonForm& f = o.form();
+    const program::ComparisonForm& f = o.form();
 
     EXPECT_EQ(f.window.caption, v.caption);
     EXPECT_EQ(f.window.rect, v.centred);
@@ -143,7 +143,7 @@ TEST_P(ScreenLoad, SetsCaptionsMenusAndControlsOfItsVariant)
 TEST_P(ScreenLoad, GivesTheDataTableAndRecordsTheirDefaults)
 {
     const VariantCase& v = GetParam();
-    engine::AppState& a = o.h.state;
+    program::AppState& a = o.h.state;
     // Left behind by the other screen or an earlier visit.
     a.inputs.CurveExponentMethodA = 1.5;
     a.inputs.CurveExponentMethodB = 1.5;
@@ -157,12 +157,13 @@ TEST_P(ScreenLoad, GivesTheDataTableAndRecordsTheirDefaults)
     a.program.UnitsChosen = 1;
     a.program.UnitsWarningRepeat = 1;
     a.program.CommentsOff = 0;
-    a.program.hover.overPictures = true;
+    a.program.HintShownPicture4 = 1;
+    a.program.HintShownCommand5 = 1;
     a.results.AnnualKwh = {1, 2, 3};
     a.results.DemandChargesIncluded = 1;
 
     o.open(v.kind, 1);
-    const screens::ComparisonForm& f = o.form();
+    const program::ComparisonForm& f = o.form();
 
     for (int n = 2; n <= 24; ++n) {
         const std::string expected = n == 7 ? "1" : n == 10 ? "0" : "";
@@ -184,7 +185,8 @@ TEST_P(ScreenLoad, GivesTheDataTableAndRecordsTheirDefaults)
     EXPECT_EQ(a.program.UnitsChosen, 0);
     EXPECT_EQ(a.program.UnitsWarningRepeat, 0);
     EXPECT_EQ(a.program.CommentsOff, 1);
-    EXPECT_FALSE(a.program.hover.overPictures);
+    EXPECT_EQ(a.program.HintShownPicture4, 0);
+    EXPECT_EQ(a.program.HintShownCommand5, 0);
     EXPECT_EQ(a.results.AnnualKwh, (std::array<double, 3>{0, 0, 0}));
     EXPECT_EQ(a.results.DemandChargesIncluded, 0);
 
@@ -196,14 +198,14 @@ TEST_P(ScreenLoad, GivesTheDataTableAndRecordsTheirDefaults)
 TEST_P(ScreenLoad, TutorialModeArmsTheTimerAndLocksEveryStage)
 {
     const VariantCase& v = GetParam();
-    engine::TutorialState& t = o.h.state.tutorial;
+    program::TutorialState& t = o.h.state.tutorial;
     t.StageWaiting = {1, 0, 1, 0, 0, 0, 0, 0, 1, 0};
     const auto waitsBefore = t.StageWaiting;
     o.h.state.tutorial.TutorialMode = 1;
     o.screen = std::make_unique<screens::ComparisonScreen>(o.h.session, v.kind);
     o.form().Label[5].foreColor = forms::kRed;
     o.screen->load();
-    const screens::ComparisonForm& f = o.form();
+    const program::ComparisonForm& f = o.form();
 
     EXPECT_EQ(f.Timer1.intervalMs, 1000);
     EXPECT_TRUE(f.Timer1.enabled);
@@ -211,7 +213,7 @@ TEST_P(ScreenLoad, TutorialModeArmsTheTimerAndLocksEveryStage)
     EXPECT_FALSE(f.Timer2.enabled);
     EXPECT_EQ(f.Label[5].foreColor, forms::kBlack);
     EXPECT_EQ(t.CurrentTutorialStep, 1);
-    EXPECT_EQ(t.StageLocked, (std::array<int, engine::kStages>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(t.StageLocked, (std::array<int, program::kStages>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(t.StageWaiting, waitsBefore);
     EXPECT_FALSE(f.mnuback.enabled);
 }
@@ -219,18 +221,18 @@ TEST_P(ScreenLoad, TutorialModeArmsTheTimerAndLocksEveryStage)
 TEST_P(ScreenLoad, FreeUseLeavesTheTimerIdleAndOpensEveryStage)
 {
     const VariantCase& v = GetParam();
-    engine::TutorialState& t = o.h.state.tutorial;
+    program::TutorialState& t = o.h.state.tutorial;
     t.StageWaiting.fill(1);
     t.StageLocked.fill(1);
     t.CurrentTutorialStep = 12;
     o.open(v.kind, 0);
-    const screens::ComparisonForm& f = o.form();
+    const program::ComparisonForm& f = o.form();
 
     EXPECT_FALSE(f.Timer1.enabled);
     EXPECT_FALSE(f.Timer2.enabled);
     EXPECT_EQ(t.CurrentTutorialStep, 12);
-    EXPECT_EQ(t.StageLocked, (std::array<int, engine::kStages>{}));
-    EXPECT_EQ(t.StageWaiting, (std::array<int, engine::kStages>{}));
+    EXPECT_EQ(t.StageLocked, (std::array<int, program::kStages>{}));
+    EXPECT_EQ(t.StageWaiting, (std::array<int, program::kStages>{}));
     EXPECT_FALSE(f.mnuback.enabled);
     EXPECT_FALSE(f.Command5.visible);
     EXPECT_FALSE(f.mnucalculate.enabled);
@@ -244,7 +246,7 @@ TEST_P(ScreenLoad, BoxesListsAndOptionsKeepTheirDesignedAttributes)
     const VariantCase& v = GetParam();
     const bool fan = v.kind == SystemKind::Fan;
     o.open(v.kind, 0);
-    const screens::ComparisonForm& f = o.form();
+    const program::ComparisonForm& f = o.form();
 
     // Box, typed-length limit (0: none), right-aligned.
     const struct {
@@ -292,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, ScreenLoad, ::testing::ValuesIn(kVariants)
 TEST(ScreenInitialisation, ClearsAScreenInUseAndLeavesWhatItDoesNotOwn)
 {
     OpenScreen o;
-    screens::ComparisonForm& f = o.open(SystemKind::Pump, 1).form();
-    engine::AppState& a = o.h.state;
+    program::ComparisonForm& f = o.open(SystemKind::Pump, 1).form();
+    program::AppState& a = o.h.state;
 
     for (int n = 2; n <= 24; ++n) {
         f.Text[n].text = "12";
@@ -317,7 +319,7 @@ TEST(ScreenInitialisation, ClearsAScreenInUseAndLeavesWhatItDoesNotOwn)
     a.inputs.DriveUnitCost = "5000";
     a.inputs.SummerDemandCharge = "9";
     a.profile.ProfilePointsLeft = 3;
-    a.program.CurrentEntryStep = engine::StepTime2;
+    a.program.CurrentEntryStep = program::StepTime2;
     a.program.UnitCode = "UK";
     a.program.UnitsUK = 1;
     a.program.UnitsChosen = 1;
@@ -364,7 +366,7 @@ TEST(ScreenInitialisation, ClearsAScreenInUseAndLeavesWhatItDoesNotOwn)
     // Not the initialisation's to change.
     EXPECT_EQ(a.inputs.SummerDemandCharge, engine::Value("9"));
     EXPECT_EQ(a.profile.ProfilePointsLeft, engine::Value(3));
-    EXPECT_EQ(a.program.CurrentEntryStep, engine::StepTime2);
+    EXPECT_EQ(a.program.CurrentEntryStep, program::StepTime2);
     EXPECT_EQ(a.program.CommentsOff, 0);
     EXPECT_EQ(a.results.TotalSavingsVsMethodB, engine::Value("20"));
     EXPECT_EQ(a.results.PaybackYearsVsMethodB, engine::Value("2.5"));
@@ -372,7 +374,7 @@ TEST(ScreenInitialisation, ClearsAScreenInUseAndLeavesWhatItDoesNotOwn)
     EXPECT_EQ(a.work.ShaftPower[engine::MethodB][1], 7);
     EXPECT_EQ(a.work.PartLoadEff[engine::Drive][4], 0.9);
     EXPECT_EQ(a.tutorial.CurrentTutorialStep, 11);
-    EXPECT_EQ(a.tutorial.StageLocked[engine::StageDrive], 1);
+    EXPECT_EQ(a.tutorial.StageLocked[program::StageDrive], 1);
     EXPECT_TRUE(f.Command5.visible);
     EXPECT_TRUE(f.mnucalculate.enabled);
     EXPECT_TRUE(f.mnureport.enabled);

@@ -8,24 +8,24 @@
 
 namespace {
 
-using engine::StageReset;
-using engine::StageUnits;
 using engine::SystemKind;
+using program::StageReset;
+using program::StageUnits;
 using screens_test::OpenScreen;
 
 struct UnitCase {
     int option;
     std::string code;
-    int engine::ProgramState::*flag;
+    int program::ProgramState::*flag;
 };
 
 const UnitCase kUnits[] = {
-    {1, "MT", &engine::ProgramState::UnitsMetric},
-    {2, "UK", &engine::ProgramState::UnitsUK},
-    {3, "US", &engine::ProgramState::UnitsUS},
+    {1, "MT", &program::ProgramState::UnitsMetric},
+    {2, "UK", &program::ProgramState::UnitsUK},
+    {3, "US", &program::ProgramState::UnitsUS},
 };
 
-std::array<forms::OptionButton*, 4> Options(screens::ComparisonForm& f)
+std::array<forms::OptionButton*, 4> Options(program::ComparisonForm& f)
 {
     return {nullptr, &f.Option1, &f.Option2, &f.Option3};
 }
@@ -44,12 +44,12 @@ TEST_P(UnitChoice, InFreeUseFixesTheUnitSystemOnce)
 {
     const UnitCase& u = GetParam();
     screens::ComparisonScreen& screen = o.open(SystemKind::Fan, 0);
-    screens::ComparisonForm& f = screen.form();
+    program::ComparisonForm& f = screen.form();
     f.Timer2.enabled = true;
 
     screen.clickOption(u.option);
 
-    const engine::ProgramState& p = o.h.state.program;
+    const program::ProgramState& p = o.h.state.program;
     EXPECT_EQ(p.UnitCode, u.code);
     EXPECT_EQ(p.*u.flag, 1);
     EXPECT_EQ(p.UnitsMetric + p.UnitsUK + p.UnitsUS, 1);
@@ -83,7 +83,7 @@ TEST(UnitChoiceInTutorial, LockedStageShowsTheOptionSelectedButCommitsNothing)
 {
     OpenScreen o;
     screens::ComparisonScreen& screen = o.open(SystemKind::Pump, 1);
-    screens::ComparisonForm& f = screen.form();
+    program::ComparisonForm& f = screen.form();
     f.Timer1.enabled = false;
     f.Timer2.enabled = true;
     f.Label[5].foreColor = forms::kRed;
@@ -110,8 +110,8 @@ TEST(UnitChoiceInTutorial, WaitingStageHandsOnAndStaysLocked)
 {
     OpenScreen o;
     screens::ComparisonScreen& screen = o.open(SystemKind::Fan, 1);
-    screens::ComparisonForm& f = screen.form();
-    engine::TutorialState& t = o.h.state.tutorial;
+    program::ComparisonForm& f = screen.form();
+    program::TutorialState& t = o.h.state.tutorial;
     f.Timer1.enabled = false;
     f.Timer1.intervalMs = 200;
     t.StageLocked[StageUnits] = 0;
@@ -130,7 +130,7 @@ TEST(UnitChoiceInTutorial, NotWaitingOpensTheStageAgain)
 {
     OpenScreen o;
     screens::ComparisonScreen& screen = o.open(SystemKind::Fan, 1);
-    screens::ComparisonForm& f = screen.form();
+    program::ComparisonForm& f = screen.form();
     f.Timer1.enabled = false;
     o.h.state.tutorial.StageLocked[StageUnits] = 0;
 
@@ -144,8 +144,8 @@ TEST(UnitChoiceInTutorial, NotWaitingOpensTheStageAgain)
 // A screen with entries, a curve choice, results and chosen units.
 void FillScreen(OpenScreen& o)
 {
-    screens::ComparisonForm& f = o.form();
-    engine::AppState& a = o.h.state;
+    program::ComparisonForm& f = o.form();
+    program::AppState& a = o.h.state;
     for (int n = 2; n <= 24; ++n) {
         f.Text[n].text = std::to_string(n);
     }
@@ -208,15 +208,15 @@ void FillScreen(OpenScreen& o)
     a.program.UnitsUS = 1;
     a.program.UnitsChosen = 1;
     a.program.UnitsWarningRepeat = 1;
-    a.program.CurrentEntryStep = engine::StepDriveEfficiency;
+    a.program.CurrentEntryStep = program::StepDriveEfficiency;
     a.program.CommentsOff = 0;
     a.tutorial.StageLocked[StageUnits] = 1;
 }
 
 void ExpectCleared(OpenScreen& o)
 {
-    const screens::ComparisonForm& f = o.form();
-    const engine::AppState& a = o.h.state;
+    const program::ComparisonForm& f = o.form();
+    const program::AppState& a = o.h.state;
     for (int n = 2; n <= 24; ++n) {
         const std::string expected = n == 7 ? "1" : n == 10 ? "0" : "";
         EXPECT_EQ(f.Text[n].text, expected) << "Text" << n;
@@ -266,8 +266,8 @@ void ExpectCleared(OpenScreen& o)
 
 void ExpectKeptByClearing(OpenScreen& o)
 {
-    const screens::ComparisonForm& f = o.form();
-    const engine::AppState& a = o.h.state;
+    const program::ComparisonForm& f = o.form();
+    const program::AppState& a = o.h.state;
     EXPECT_EQ(a.inputs.CurveExponentMethodA, engine::Value(1.1));
     EXPECT_EQ(a.inputs.CurveExponentMethodB, engine::Value(2.2));
     EXPECT_EQ(a.inputs.CurveExponentDrive, engine::Value(2.5));
@@ -280,7 +280,7 @@ void ExpectKeptByClearing(OpenScreen& o)
     EXPECT_EQ(a.profile.SortedFlowPct[3], 70);
     EXPECT_EQ(a.profile.TimeTotalPct, 100);
     EXPECT_EQ(a.profile.ProfilePointsLeft, engine::Value(0));
-    EXPECT_EQ(a.program.CurrentEntryStep, engine::StepDriveEfficiency);
+    EXPECT_EQ(a.program.CurrentEntryStep, program::StepDriveEfficiency);
     EXPECT_EQ(a.program.CommentsOff, 0);
     EXPECT_EQ(f.mnudemofile.caption, "Report");
     EXPECT_EQ(f.lblText1.caption, "Select the drive efficiency from the list.");
@@ -328,7 +328,7 @@ TEST_P(ResetCommand, AsksThenClearsOrKeeps)
                             o.h.msg.MsgResetYes + "\n\n" + o.h.msg.MsgResetNo);
     EXPECT_EQ(box.style, forms::BoxStyle::YesNo);
 
-    const screens::ComparisonForm& f = o.form();
+    const program::ComparisonForm& f = o.form();
     EXPECT_EQ(f.Text[23].text, "");
     EXPECT_EQ(f.Text[24].text, "");
     EXPECT_FALSE(f.Picture6.visible);

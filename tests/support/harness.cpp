@@ -2,9 +2,9 @@
 
 namespace testing_support {
 
-screens::ComparisonForm& Harness::useBareForm(engine::SystemKind kind)
+program::ComparisonForm& Harness::useBareForm(engine::SystemKind kind)
 {
-    bareForm = std::make_unique<screens::ComparisonForm>(screens::MakeComparisonForm(kind));
+    bareForm = std::make_unique<program::ComparisonForm>(program::MakeComparisonForm(kind));
     state.program.CurrentSystemKind = kind;
     const bool fan = kind == engine::SystemKind::Fan;
     session.FanPrg = fan ? bareForm.get() : nullptr;

@@ -4,23 +4,23 @@
 #include <memory>
 
 #include "catalogue/message_catalogue.h"
-#include "engine/session.h"
-#include "screens/comparison_form.h"
+#include "program/comparison_form.h"
+#include "program/session.h"
 #include "support/scripted.h"
 
 namespace testing_support {
 
 struct Harness {
     catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
-    engine::AppState state;
+    program::AppState state;
     ScriptedDialogs dialogs;
     ScriptedPlatform platform;
-    engine::Session session{msg, state, dialogs, platform};
-    std::unique_ptr<screens::ComparisonForm> bareForm;
+    program::Session session{msg, state, dialogs, platform};
+    std::unique_ptr<program::ComparisonForm> bareForm;
 
     // A screen's controls without its window logic, registered as the open
     // screen, with the box texts and curve defaults of a fresh screen.
-    screens::ComparisonForm& useBareForm(engine::SystemKind kind);
+    program::ComparisonForm& useBareForm(engine::SystemKind kind);
 };
 
 } // namespace testing_support

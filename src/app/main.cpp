@@ -1,0 +1,38 @@
+// The program: one catalogue, one set of records, the Qt ports and the
+// session that the windows share.
+#include <QApplication>
+
+#include "catalogue/message_catalogue.h"
+#include "desktop/comparison_window.h"
+#include "desktop/first_paint_probe.h"
+#include "desktop/program_look.h"
+#include "desktop/qt_dialogs.h"
+#include "desktop/qt_platform.h"
+#include "desktop/window_host.h"
+#include "program/session.h"
+#include "program/state.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    desktop::ApplyProgramLook(app);
+
+    const catalogue::MessageCatalogue catalogue = catalogue::MakeMessageCatalogue();
+    program::AppState state;
+    desktop::WindowHost host;
+    desktop::QtDialogs dialogs(host);
+    desktop::QtPlatform platform(host);
+    program::Session session(catalogue, state, dialogs, platform);
+    desktop::RegisterComparisonWindows(host, session);
+
+    // Until the start screen exists, the fan screen opens in free use.
+    state.tutorial.TutorialMode = 0;
+    platform.showWindow(forms::WindowId::FanPrg);
+    if (desktop::HostedWindow* first = host.find(forms::WindowId::FanPrg)) {
+        desktop::InstallFirstPaintProbe(first->widget());
+    }
+
+    const int code = QApplication::exec();
+    host.closeAll();
+    return code;
+}

@@ -1,0 +1,68 @@
+// The controls of the fan screen FanPrg and the pump screen PumpPrg: one set
+// of models, two variants. The layout is filled by MakeComparisonForm.
+#pragma once
+
+#include <array>
+
+#include "forms/controls.h"
+#include "program/state.h"
+
+namespace program {
+
+struct ComparisonForm {
+    engine::SystemKind kind = engine::SystemKind::Fan;
+    forms::Window window;
+
+    forms::Label lblText1; // status line
+
+    forms::PictureButton Picture1; // AC drive
+    forms::PictureButton Picture2; // motor
+    forms::PictureButton Picture3; // fan or pump system
+    forms::PictureButton Picture4; // operating profile graph
+    forms::PictureButton Picture5; // money
+    forms::PictureButton Picture7; // logo, no click
+    forms::PictureButton Picture8; // clock
+
+    forms::Panel Picture6; // value-list panel holding List1 and List2
+    forms::ListBox List1;  // place relative to Picture6
+    forms::ListBox List2;
+
+    forms::Frame Frame1;                 // data table
+    std::array<forms::TextBox, 25> Text; // Text[2] to Text[24]; place relative to Frame1
+    std::array<forms::Label, 26> Label;  // Label[2] to Label[25]; Label[5] outside Frame1
+    forms::Line profileRule;             // under "PROFILE", in Frame1
+    forms::Line savingsRule;             // under the savings heading, in Frame1
+    forms::Line unitsRule;               // under "Units Selection"
+
+    forms::OptionButton Option1; // "Metric"
+    forms::OptionButton Option2; // "UK"
+    forms::OptionButton Option3; // "US"
+    forms::OptionButton Option4; // pump screen only, beside the savings row; in Frame1
+    forms::OptionButton Option5;
+
+    forms::CommandButton Command5; // "Calculate"
+
+    forms::Timer Timer1; // tutorial sequencer
+    forms::Timer Timer2; // units label blink
+
+    forms::MenuItem mnufunctions;
+    forms::MenuItem mnudemofile; // never visible: holds the results marker
+    forms::MenuItem mnureset;
+    forms::MenuItem mnucomments;
+    forms::MenuItem mnuexit;
+    forms::MenuItem mnucalculate;
+    forms::MenuItem mnureport;
+    forms::MenuItem mnuback;
+    forms::MenuItem mnudrveff;
+    forms::MenuItem mnumotor;
+    forms::MenuItem mnusystem; // mnufansys or mnupumpsys
+    forms::MenuItem mnuprofile;
+    forms::MenuItem mnuophours;
+    forms::MenuItem mnucosts; // mnucosts or mnucost
+    forms::MenuItem mnuhelp;
+};
+
+// The designed controls of a screen, before its load runs.
+ComparisonForm MakeComparisonForm(engine::SystemKind kind);
+
+} // namespace program
