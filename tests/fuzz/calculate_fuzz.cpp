@@ -9,9 +9,8 @@
 #include "calculate/motor_rating.h"
 #include "entry/curve_selection.h"
 #include "fuzz_input.h"
+#include "fuzz_program.h"
 #include "screens/comparison_screen.h"
-#include "shown_text.h"
-#include "support/scripted.h"
 
 namespace {
 
@@ -88,14 +87,9 @@ void Type(FuzzInput& in, program::ComparisonForm& f, std::vector<std::string>& t
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
     FuzzInput in(data, size);
-    program::AppState state;
-    fuzz::RandomDialogs dialogs(in);
-    testing_support::ScriptedPlatform platform;
-    program::Session session(msg, state, dialogs, platform);
-    screens::ComparisonScreen screen(session, in.oneIn(2) ? engine::SystemKind::Fan
-                                                          : engine::SystemKind::Pump);
+    fuzz::FuzzProgram p(in);
+    screens::ComparisonScreen screen(p.session, fuzz::AnyKind(in));
     screen.load();
     program::ComparisonForm& f = screen.form();
     std::vector<std::string> typed;
@@ -117,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The curve that the closed-position pressure picks.
     if (const entry::CurveBand* band = entry::FindCurveBand(100 + in.below(51)); !in.oneIn(3)) {
         const bool fan = f.kind == engine::SystemKind::Fan;
-        state.inputs.CurveExponentMethodA = fan ? band->fanMethodA : band->pumpMethodA;
-        state.inputs.CurveExponentMethodB = fan ? band->fanMethodB : band->pumpMethodB;
+        p.state.inputs.CurveExponentMethodA = fan ? band->fanMethodA : band->pumpMethodA;
+        p.state.inputs.CurveExponentMethodB = fan ? band->fanMethodB : band->pumpMethodB;
     }
 
     // Rating steps and retyped boxes around one Calculate.
@@ -131,10 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             switch (in.pick(kSteps)) {
             case Step::RatingForUnits:
-                calculate::CalcMotorRatingForUnits(session);
+                calculate::CalcMotorRatingForUnits(p.session);
                 break;
             case Step::RatingWithDensity:
-                calculate::RecalcMotorRatingWithDensity(session);
+                calculate::RecalcMotorRatingWithDensity(p.session);
                 break;
             case Step::Retype:
                 Type(in, f, typed, 2 + in.below(21));

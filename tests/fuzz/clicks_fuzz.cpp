@@ -7,49 +7,24 @@
 #include <vector>
 
 #include "fuzz_input.h"
+#include "fuzz_program.h"
 #include "screens/comparison_screen.h"
-#include "shown_text.h"
-#include "support/scripted.h"
 
 namespace {
 
 using fuzz::FuzzInput;
-
-enum class Event {
-    Picture,
-    Text,
-    Type,
-    List1,
-    List2,
-    Option,
-    Calculate,
-    MenuCalculate,
-    Reset,
-    Comments,
-    Exit,
-    CloseBox,
-    Report,
-    Help,
-    Back,
-    Timer1,
-    Timer2,
-    Key,
-};
-
-// Repeats weigh the events a user makes most: boxes, pictures and picks.
-constexpr Event kEvents[] = {
-    Event::Picture,   Event::Picture,   Event::Picture,       Event::Text,  Event::Text,
-    Event::Text,      Event::Type,      Event::Type,          Event::List1, Event::List1,
-    Event::List1,     Event::List1,     Event::List2,         Event::List2, Event::Option,
-    Event::Calculate, Event::Calculate, Event::MenuCalculate, Event::Reset, Event::Comments,
-    Event::Exit,      Event::CloseBox,  Event::Report,        Event::Help,  Event::Back,
-    Event::Timer1,    Event::Timer2,    Event::Key,
-};
+using screens::ComparisonScreen;
+using Typed = std::vector<std::string>;
 
 constexpr int kPictures[] = {1, 2, 3, 4, 5, 8};
 constexpr int kKeys[] = {forms::kKeyEscape, forms::kKeyF9, 13, 9, 'A'};
 constexpr std::string_view kBoxTexts[] = {"80", "100", "1",    "0",  "16949",
                                           "30", "50",  "2000", "10", ""};
+
+int Box(FuzzInput& in)
+{
+    return 2 + static_cast<int>(in.below(23));
+}
 
 // A row of the list, or now and then the row just past it.
 int Row(FuzzInput& in, const forms::ListBox& list)
@@ -57,87 +32,71 @@ int Row(FuzzInput& in, const forms::ListBox& list)
     return static_cast<int>(in.below(list.items.size() + 1));
 }
 
+struct Event {
+    int weight; // the events a user makes most weigh more: boxes, pictures, picks
+    void (*make)(ComparisonScreen&, FuzzInput&, Typed&);
+};
+
+constexpr Event kEvents[] = {
+    {3, [](ComparisonScreen& s, FuzzInput& in, Typed&) { s.clickPicture(in.pick(kPictures)); }},
+    {3, [](ComparisonScreen& s, FuzzInput& in, Typed&) { s.clickText(Box(in)); }},
+    {2,
+     [](ComparisonScreen& s, FuzzInput& in, Typed& typed) {
+         typed.push_back(fuzz::TypedText(in, kBoxTexts, std::size(kBoxTexts)));
+         s.editText(Box(in), typed.back());
+     }},
+    {4, [](ComparisonScreen& s, FuzzInput& in, Typed&) { s.pickList1(Row(in, s.form().List1)); }},
+    {2, [](ComparisonScreen& s, FuzzInput& in, Typed&) { s.pickList2(Row(in, s.form().List2)); }},
+    {1, [](ComparisonScreen& s, FuzzInput& in,
+           Typed&) { s.clickOption(1 + static_cast<int>(in.below(3))); }},
+    {2, [](ComparisonScreen& s, FuzzInput&, Typed&) { s.clickCommand5(); }},
+    {1, [](ComparisonScreen& s, FuzzInput&, Typed&) { s.clickMnuCalculate(); }},
+    {1, [](ComparisonScreen& s, FuzzInput&, Typed&) { s.clickMnuReset(); }},
+    {1, [](ComparisonScreen& s, FuzzInput&, Typed&) { s.clickMnuComments(); }},
+    {1, [](ComparisonScreen& s, FuzzInput&, Typed&) { s.clickMnuExit(); }},
+    {1, [](ComparisonScreen& s, FuzzInput&, Typed&) { s.closeBox(); }},
+    {1, [](ComparisonScreen& s, FuzzInput&, Typed&) { s.clickMnuReport(); }},
+    {1, [](ComparisonScreen& s, FuzzInput&, Typed&) { s.clickMnuHelp(); }},
+    {1, [](ComparisonScreen& s, FuzzInput& in,
+           Typed&) { s.clickMnuBack(1 + static_cast<int>(in.below(6))); }},
+    {1, [](ComparisonScreen& s, FuzzInput&, Typed&) { s.tickTimer1(); }},
+    {1, [](ComparisonScreen& s, FuzzInput&, Typed&) { s.tickTimer2(); }},
+    {1, [](ComparisonScreen& s, FuzzInput& in, Typed&) { s.keyDown(in.pick(kKeys)); }},
+};
+
+const Event& AnyEvent(FuzzInput& in)
+{
+    int total = 0;
+    for (const Event& e : kEvents) {
+        total += e.weight;
+    }
+    int left = static_cast<int>(in.below(static_cast<std::size_t>(total)));
+    for (const Event& e : kEvents) {
+        if ((left -= e.weight) < 0) {
+            return e;
+        }
+    }
+    return kEvents[0];
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
     FuzzInput in(data, size);
-    program::AppState state;
-    fuzz::RandomDialogs dialogs(in);
-    testing_support::ScriptedPlatform platform;
-    program::Session session(msg, state, dialogs, platform);
-    std::optional<screens::ComparisonScreen> screen;
-    std::vector<std::string> typed;
+    fuzz::FuzzProgram p(in);
+    std::optional<ComparisonScreen> screen;
+    Typed typed;
 
-    for (std::size_t events = 1 + in.below(80); events > 0 && platform.endProgramCalls == 0;
+    for (std::size_t events = 1 + in.below(80); events > 0 && p.platform.endProgramCalls == 0;
          --events) {
         if (!screen || !screen->isLoaded()) {
             screen.reset();
-            screen.emplace(session,
-                           in.oneIn(2) ? engine::SystemKind::Fan : engine::SystemKind::Pump);
+            screen.emplace(p.session, fuzz::AnyKind(in));
             screen->load();
         }
-        screens::ComparisonScreen& s = *screen;
-        switch (in.pick(kEvents)) {
-        case Event::Picture:
-            s.clickPicture(in.pick(kPictures));
-            break;
-        case Event::Text:
-            s.clickText(2 + static_cast<int>(in.below(23)));
-            break;
-        case Event::Type: {
-            typed.push_back(fuzz::TypedText(in, kBoxTexts, std::size(kBoxTexts)));
-            s.editText(2 + static_cast<int>(in.below(23)), typed.back());
-            break;
-        }
-        case Event::List1:
-            s.pickList1(Row(in, s.form().List1));
-            break;
-        case Event::List2:
-            s.pickList2(Row(in, s.form().List2));
-            break;
-        case Event::Option:
-            s.clickOption(1 + static_cast<int>(in.below(3)));
-            break;
-        case Event::Calculate:
-            s.clickCommand5();
-            break;
-        case Event::MenuCalculate:
-            s.clickMnuCalculate();
-            break;
-        case Event::Reset:
-            s.clickMnuReset();
-            break;
-        case Event::Comments:
-            s.clickMnuComments();
-            break;
-        case Event::Exit:
-            s.clickMnuExit();
-            break;
-        case Event::CloseBox:
-            s.closeBox();
-            break;
-        case Event::Report:
-            s.clickMnuReport();
-            break;
-        case Event::Help:
-            s.clickMnuHelp();
-            break;
-        case Event::Back:
-            s.clickMnuBack(1 + static_cast<int>(in.below(6)));
-            break;
-        case Event::Timer1:
-            s.tickTimer1();
-            break;
-        case Event::Timer2:
-            s.tickTimer2();
-            break;
-        case Event::Key:
-            s.keyDown(in.pick(kKeys));
-            break;
-        }
-        fuzz::CheckScreen(s.form(), typed);
+        AnyEvent(in).make(*screen, in, typed);
+        fuzz::CheckScreen(screen->form(), typed);
     }
     return 0;
 }

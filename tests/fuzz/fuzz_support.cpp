@@ -5,7 +5,7 @@
 
 #include "engine/value.h"
 #include "fuzz_input.h"
-#include "shown_text.h"
+#include "fuzz_program.h"
 
 namespace fuzz {
 
@@ -281,6 +281,12 @@ void RandomDialogs::showOneValueDialog(forms::OneValueDialog& dialog)
         dialog.closeBox();
     }
     checkDialog();
+}
+
+const catalogue::MessageCatalogue& FuzzProgram::Catalogue()
+{
+    static const catalogue::MessageCatalogue catalogue = catalogue::MakeMessageCatalogue();
+    return catalogue;
 }
 
 } // namespace fuzz

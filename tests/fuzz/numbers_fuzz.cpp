@@ -10,7 +10,7 @@
 
 #include "engine/value.h"
 #include "fuzz_input.h"
-#include "shown_text.h"
+#include "fuzz_program.h"
 
 namespace {
 

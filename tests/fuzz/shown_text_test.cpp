@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shown_text.h"
+#include "fuzz_program.h"
 
 namespace {
 

@@ -1,13 +1,17 @@
-// What no text the program shows may hold, and the boxes a fuzz case saw.
+// What a fuzz case runs on: a fresh program whose dialogs answer from the
+// input, and the checks of every text the program shows.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "catalogue/message_catalogue.h"
 #include "forms/ports.h"
 #include "fuzz_input.h"
 #include "program/comparison_form.h"
+#include "program/session.h"
+#include "support/scripted.h"
 
 namespace fuzz {
 
@@ -41,5 +45,23 @@ class RandomDialogs : public forms::Dialogs {
   private:
     FuzzInput& in_;
 };
+
+// Records, ports and session for one case; the catalogue never changes, so
+// every case shares one.
+struct FuzzProgram {
+    explicit FuzzProgram(FuzzInput& in) : dialogs(in) {}
+
+    static const catalogue::MessageCatalogue& Catalogue();
+
+    program::AppState state;
+    RandomDialogs dialogs;
+    testing_support::ScriptedPlatform platform;
+    program::Session session{Catalogue(), state, dialogs, platform};
+};
+
+inline engine::SystemKind AnyKind(FuzzInput& in)
+{
+    return in.oneIn(2) ? engine::SystemKind::Fan : engine::SystemKind::Pump;
+}
 
 } // namespace fuzz
