@@ -40,8 +40,6 @@ class RandomDialogs : public forms::Dialogs {
                          const std::string& defaultText, int leftTwips, int topTwips) override;
     void showOneValueDialog(forms::OneValueDialog& dialog) override;
 
-    int shown = 0;
-
   private:
     FuzzInput& in_;
 };

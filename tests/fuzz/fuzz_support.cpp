@@ -11,56 +11,17 @@ namespace fuzz {
 
 namespace {
 
-// Pieces that readings trip over: signs, points, exponent letters, blanks,
-// the edges of a double and texts that are no number at all.
+// Pieces that readings trip over: signs, points, exponent letters, blanks
+// and texts that are no number at all; and the edges of a double.
 constexpr std::string_view kPieces[] = {
-    "0",
-    "1",
-    "5",
-    "9",
-    "00",
-    "12",
-    "100",
-    "150",
-    "99999",
-    ".",
-    ".",
-    "-",
-    "+",
-    " ",
-    "\t",
-    "e",
-    "E",
-    "d",
-    "D",
-    "e308",
-    "e-308",
-    "e+5",
-    "e-400",
-    "e400",
-    "E-5",
-    ",",
-    "$",
-    "%",
-    "abc",
-    "inf",
-    "nan",
-    "0x1p3",
-    "-0",
-    ".5",
-    "5.",
-    "1,000",
-    "\xc3\xa9",
-    "\n",
-    "\x7f",
-    "74599.254",
-    "1.7976931348623157e308",
-    "2.2250738585072014e-308",
-    "4.9e-324",
-    "0.015733165512901198",
-    "123456789012345678901234567890",
-    "0.000000000000000000000001",
-};
+    "0",        "1",    "5",     "9",         "00",      "12",   "100", "150", "99999",
+    ".",        ".",    "-",     "+",         " ",       "\t",   "e",   "E",   "d",
+    "D",        "e308", "e-308", "e+5",       "e-400",   "e400", "E-5", ",",   "$",
+    "%",        "abc",  "inf",   "nan",       "0x1p3",   "-0",   ".5",  "5.",  "1,000",
+    "\xc3\xa9", "\n",   "\x7f",  "74599.254", "4.9e-324"};
+constexpr std::string_view kEdges[] = {"1.7976931348623157e308", "2.2250738585072014e-308",
+                                       "0.015733165512901198", "123456789012345678901234567890",
+                                       "0.000000000000000000000001"};
 
 bool IsLetter(char c)
 {
@@ -116,13 +77,16 @@ std::string TypedText(FuzzInput& in, const std::string_view* wholeTexts, std::si
     }
     std::string text;
     for (std::size_t pieces = in.below(7); pieces > 0; --pieces) {
-        switch (in.below(4)) {
+        switch (in.below(5)) {
         case 0: // a run of digits, now and then a very long one
             text.append(in.oneIn(16) ? 300 + in.below(200) : 1 + in.below(20),
                         static_cast<char>('0' + in.below(10)));
             break;
         case 1: // any byte but the end of a C string
             text.push_back(static_cast<char>(1 + in.below(255)));
+            break;
+        case 2:
+            text += in.pick(kEdges);
             break;
         default:
             text += in.pick(kPieces);
@@ -209,7 +173,6 @@ void CheckScreen(const program::ComparisonForm& f, const std::vector<std::string
 forms::Answer RandomDialogs::messageBox(const std::string& text, const std::string& title,
                                         forms::BoxStyle style)
 {
-    ++shown;
     Check("message title", title);
     Check("message", text);
     switch (style) {
@@ -227,7 +190,6 @@ forms::Answer RandomDialogs::messageBox(const std::string& text, const std::stri
 std::string RandomDialogs::inputBox(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText, int, int)
 {
-    ++shown;
     Check("input prompt", prompt);
     Check("input title", title);
     Check("input default", defaultText);
@@ -243,7 +205,6 @@ std::string RandomDialogs::inputBox(const std::string& prompt, const std::string
 
 void RandomDialogs::showOneValueDialog(forms::OneValueDialog& dialog)
 {
-    ++shown;
     constexpr char kKeys[] = {
         '0', '1', '2', '5', '9', '.', '-', 'e', ' ', 'a', forms::kKeyBackspace};
     const auto checkDialog = [&dialog] {

@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/value.h"
@@ -57,10 +59,18 @@ double Number(FuzzInput& in, double read)
     return in.oneIn(2) ? -value : value;
 }
 
+// A failure's detail: the pattern, the number in full and its text.
+std::string Detail(const char* pattern, double value, const std::string& text)
+{
+    char number[32];
+    std::snprintf(number, sizeof number, "%.17g", value);
+    return std::string(pattern) + " of " + number + ": \"" + text + "\"";
+}
+
 void CheckShown(const std::string& text, double value, const char* pattern)
 {
     if (const std::string fault = fuzz::ShownFault(text); !fault.empty()) {
-        Fail(fault, std::string(pattern) + " of " + std::to_string(value) + ": \"" + text + "\"");
+        Fail(fault, Detail(pattern, value, text));
     }
 }
 
@@ -72,15 +82,12 @@ void CheckReadsBack(const std::string& text, std::string_view plain, double valu
         plain.empty() || plain == "." ? std::optional<double>(0) : engine::ReadWholeNumber(plain);
     if (!back) {
         if (!RoundsAboveLargest(value)) {
-            Fail("no number read back", std::string(pattern) + ": \"" + text + "\"");
+            Fail("no number read back", Detail(pattern, value, text));
         }
         return;
     }
     if (!(std::fabs(*back - value) <= tolerance)) {
-        char detail[80];
-        std::snprintf(detail, sizeof detail, ": %.17g shown as ", value);
-        Fail("a number read back off its rounding",
-             std::string(pattern) + detail + "\"" + text + "\"");
+        Fail("a number read back off its rounding", Detail(pattern, value, text));
     }
 }
 
@@ -119,7 +126,7 @@ void CheckFormat(double value, const char* pattern)
     const std::size_t point = std::min(text.find('.'), text.size());
     const std::string_view integer = std::string_view(text).substr(sign, point - sign);
     if (!GroupedRightly(integer, p.find(',') != std::string_view::npos)) {
-        Fail("digits grouped wrongly", std::string(pattern) + ": \"" + text + "\"");
+        Fail("digits grouped wrongly", Detail(pattern, value, text));
     }
     std::string plain = text;
     std::erase(plain, ',');
