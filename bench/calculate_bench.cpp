@@ -1,10 +1,12 @@
 // One whole Calculate on the fan screen with the sample data, the boxes
-// answered No and Cancel.
+// answered No and Cancel; and the calculation chain alone on the same data.
 #include <benchmark/benchmark.h>
 
 #include "calculate/calculate.h"
+#include "calculate/data_table.h"
 #include "catalogue/message_catalogue.h"
 #include "program/comparison_form.h"
+#include "program/sample_data.h"
 #include "program/session.h"
 
 namespace {
@@ -26,6 +28,7 @@ class AnsweringDialogs : public forms::Dialogs {
 class QuietPlatform : public forms::Platform {
   public:
     forms::Date today() override { return {}; }
+    std::string todayShortDate() override { return {}; }
     void beep() override {}
     bool printWindowImage(forms::WindowId) override { return true; }
     void endProgram() override {}
@@ -35,37 +38,49 @@ class QuietPlatform : public forms::Platform {
     void closeWindow(forms::WindowId) override {}
 };
 
-void FillSampleData(program::ComparisonForm& form, program::AppState& state)
-{
-    const char* boxes[] = {"80",  "90", "98", "100", "100", "1", "16949", "30", "0",  "2000", "10",
-                           "100", "90", "80", "70",  "60",  "5", "10",    "20", "40", "25"};
-    for (int n = 2; n <= 22; ++n) {
-        form.Text[n].text = boxes[n - 2];
-    }
-    state.inputs.CurveExponentMethodA = 0.97;
-    state.inputs.CurveExponentMethodB = 1.94;
-    state.inputs.CurveExponentDrive = 3;
-}
-
-void BM_RunCalculation(benchmark::State& bench)
-{
+// The fan screen open with the sample data in its boxes.
+struct SampleFanScreen {
     const catalogue::MessageCatalogue msg = catalogue::MakeMessageCatalogue();
     program::AppState state;
     AnsweringDialogs dialogs;
     QuietPlatform platform;
-    program::Session session(msg, state, dialogs, platform);
+    program::Session session{msg, state, dialogs, platform};
     program::ComparisonForm form = program::MakeComparisonForm(engine::SystemKind::Fan);
-    session.FanPrg = &form;
-    FillSampleData(form, state);
-    for (auto _ : bench) {
-        calculate::RunCalculation(session);
-        benchmark::DoNotOptimize(state.results.AnnualKwh);
+
+    SampleFanScreen()
+    {
+        session.FanPrg = &form;
+        program::WriteSampleBoxes(form);
+        state.inputs.CurveExponentMethodA = 0.97;
+        state.inputs.CurveExponentMethodB = 1.94;
+        state.inputs.CurveExponentDrive = 3;
     }
-    if (form.Text[23].text != "7,326.") {
+};
+
+void BM_RunCalculation(benchmark::State& bench)
+{
+    SampleFanScreen screen;
+    for (auto _ : bench) {
+        calculate::RunCalculation(screen.session);
+        benchmark::DoNotOptimize(screen.state.results.AnnualKwh);
+    }
+    if (screen.form.Text[23].text != "7,326.") {
         bench.SkipWithError("the calculation did not give the sample savings");
     }
 }
 BENCHMARK(BM_RunCalculation);
+
+void BM_CalculationChain(benchmark::State& bench)
+{
+    SampleFanScreen screen;
+    const engine::CalculationInput input =
+        calculate::LoadCalculationInputs(screen.session, calculate::ReadDataTable(screen.form))
+            .input;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(engine::CalculateComparison(input));
+    }
+}
+BENCHMARK(BM_CalculationChain);
 
 } // namespace
 

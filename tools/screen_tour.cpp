@@ -15,34 +15,7 @@
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_platform.h"
 #include "desktop/window_host.h"
-
-namespace {
-
-void Save(const QPixmap& picture, const QString& dir, const char* name)
-{
-    const QString path = QDir(dir).filePath(QString::fromLatin1(name) + ".png");
-    std::printf("%s %s\n", picture.save(path) ? "saved" : "could not save", qPrintable(path));
-}
-
-QPixmap Desktop(const QWidget* window, const QWidget* box = nullptr)
-{
-    // From the screen, so a box over the window shows too.
-    QRect area = window->frameGeometry();
-    if (box != nullptr) {
-        area = area.united(box->frameGeometry());
-    }
-    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
-                                                        area.height());
-}
-
-void Settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
+#include "tour_support.h"
 
 int main(int argc, char* argv[])
 {
@@ -64,19 +37,19 @@ int main(int argc, char* argv[])
         platform.showWindow(id);
         auto* window = dynamic_cast<desktop::ComparisonWindow*>(host.find(id));
         screens::ComparisonScreen& screen = window->screen();
-        Settle(400);
-        Save(Desktop(window), dir, fan ? "fan" : "pump");
+        tour::Settle(400);
+        tour::Save(tour::Desktop(window), dir, fan ? "fan" : "pump");
 
         screen.clickOption(3);
         screen.clickPicture(2);
         host.refreshAll();
-        Settle(300);
-        Save(Desktop(window), dir, fan ? "fan-motor-list" : "pump-motor-list");
+        tour::Settle(300);
+        tour::Save(tour::Desktop(window), dir, fan ? "fan-motor-list" : "pump-motor-list");
 
         screen.clickPicture(4);
         host.refreshAll();
-        Settle(300);
-        Save(Desktop(window), dir, fan ? "fan-point-count" : "pump-point-count");
+        tour::Settle(300);
+        tour::Save(tour::Desktop(window), dir, fan ? "fan-point-count" : "pump-point-count");
 
         // The curve question, the one-value dialog and the motor power
         // question come up in turn; each is pictured and answered.
@@ -88,7 +61,7 @@ int main(int argc, char* argv[])
                 return;
             }
             const std::string name = (fan ? "fan-box-" : "pump-box-") + std::to_string(++shown);
-            Save(Desktop(window, modal), dir, name.c_str());
+            tour::Save(tour::Desktop(window, modal), dir, name.c_str());
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->button(shown == 1 ? QMessageBox::Yes : QMessageBox::No)->click();
             } else {
@@ -99,10 +72,11 @@ int main(int argc, char* argv[])
         screen.clickPicture(3);
         answer.stop();
         host.refreshAll();
-        Settle(300);
-        Save(Desktop(window), dir, fan ? "fan-efficiency-list" : "pump-efficiency-list");
+        tour::Settle(300);
+        tour::Save(tour::Desktop(window), dir,
+                   fan ? "fan-efficiency-list" : "pump-efficiency-list");
         platform.closeWindow(id);
-        Settle(200);
+        tour::Settle(200);
     }
     host.closeAll();
     return 0;

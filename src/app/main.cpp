@@ -7,7 +7,9 @@
 #include "desktop/first_paint_probe.h"
 #include "desktop/program_look.h"
 #include "desktop/qt_dialogs.h"
+#include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
+#include "desktop/report_window.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "program/state.h"
@@ -22,11 +24,15 @@ int main(int argc, char* argv[])
     desktop::WindowHost host;
     desktop::QtDialogs dialogs(host);
     desktop::QtPlatform platform(host);
-    program::Session session(catalogue, state, dialogs, platform);
+    desktop::QtFiles files;
+    program::Session session(catalogue, state, dialogs, platform, files);
     desktop::RegisterComparisonWindows(host, session);
+    desktop::RegisterReportWindows(host, session);
 
-    // Until the start screen exists, the fan screen opens in free use.
-    state.tutorial.TutorialMode = 0;
+    // Until the start screen exists, the fan screen opens as the start menu
+    // opens it: with the tutorial on.
+    state.tutorial.TutorialMode = 1;
+    state.program.CommentsOff = 0;
     platform.showWindow(forms::WindowId::FanPrg);
     if (desktop::HostedWindow* first = host.find(forms::WindowId::FanPrg)) {
         desktop::InstallFirstPaintProbe(first->widget());

@@ -1,9 +1,8 @@
-// The Calculate command and the chain of steps it runs. Every step acts on
-// the screen that CurrentSystemKind names.
+// The Calculate command and the steps of its chain over the records. Every
+// step acts on the screen that CurrentSystemKind names.
 #pragma once
 
-#include <array>
-
+#include "engine/calculation.h"
 #include "program/session.h"
 
 namespace calculate {
@@ -14,26 +13,10 @@ using namespace program;
 // Calculate, from Command5 or mnucalculate of either screen.
 void RunCalculation(Session& s);
 
-void SortProfilePoints(Session& s);
-void LoadCalculationInputs(Session& s);
-void ComputePointHours(Session& s);
-
-// One row of the part-load step table: taken when the flow is more than the
-// threshold (the last row takes every other flow).
-struct PartLoadRow {
-    double threshold;
-    double MotorPartLoadFactor;
-    double DrivePartLoadFactor;
-};
-extern const std::array<PartLoadRow, 28> PartLoadFactorTable;
-const PartLoadRow& PartLoadRowFor(double flowPct);
-
+// The chain's steps one at a time, on the records as the snapshot leaves
+// them (and Text6 and Text12 of the screen, which the steps read).
 void LookupPartLoadEfficiencies(Session& s);
 void ComputeAverageEfficiencies(Session& s);
-
-// The shaft power step of one method on the current screen (damper, vane or
-// fan drive; valve, clutch or pump drive) and the yearly energy of one method
-// in the Metric/UK or the US form.
 void ComputeShaftPower(Session& s, Method method);
 void SumEnergy(Session& s, Method method, bool metricOrUk);
 

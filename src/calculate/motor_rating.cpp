@@ -1,8 +1,8 @@
 #include "calculate/motor_rating.h"
 
-#include <cmath>
+#include <optional>
 
-#include "engine/system_constants.h"
+#include "engine/motor_rating.h"
 #include "program/comparison_form.h"
 #include "program/status_line.h"
 
@@ -15,50 +15,26 @@ namespace {
 
 constexpr double kAssumedEfficiencyPct = 80;
 
-struct Variant {
-    const SystemConstants& system;
-    const RatingUnits& units;
-    bool metricOrUk;
-};
+using Variant = engine::RatingFormulas;
 
 Variant VariantFor(const Session& s, bool metricOrUk)
 {
-    const SystemKind kind = s.state.program.CurrentSystemKind;
-    return {ConstantsFor(kind), RatingUnitsFor(kind, metricOrUk), metricOrUk};
-}
-
-double PressureInUsUnits(const RatingUnits& u, double pressure)
-{
-    return pressure * u.pressureFactor / u.pressureDivisor;
-}
-
-// The calculated rating of a flow, pressure and efficiency in the screen's units.
-double ForwardRating(const Variant& v, double flow, double pressure, double efficiencyPct)
-{
-    return (flow / v.units.flowDivisor) * PressureInUsUnits(v.units, pressure) /
-           (efficiencyPct * 0.01 * v.system.K * v.units.powerDivisor);
-}
-
-// The flow at which ForwardRating gives the rating.
-double FlowForRating(const Variant& v, double rating, double pressure, double efficiencyPct)
-{
-    return rating * v.units.powerDivisor * v.units.flowDivisor * v.system.K * efficiencyPct * 0.01 /
-           PressureInUsUnits(v.units, pressure);
+    return {s.state.program.CurrentSystemKind, metricOrUk};
 }
 
 void PreliminaryFill(const Variant& v, program::ComparisonForm& f)
 {
     const double rating = ReadLeadingNumber(f.Text[5].text);
-    const double pressure = v.units.assumedPressure;
+    const double pressure = v.units().assumedPressure;
     f.Text[9].text = NumberText(pressure);
     f.Text[2].text = NumberText(kAssumedEfficiencyPct);
-    const double flow = FlowForRating(v, rating, pressure, kAssumedEfficiencyPct);
+    const std::optional<double> flow = v.assumedFlow(rating, pressure, kAssumedEfficiencyPct);
     // A typed rating too large to give a flow leaves no flow to assume.
-    if (!WithinCapability(flow)) {
+    if (!flow || !WithinCapability(*flow)) {
         return;
     }
-    f.Text[8].text =
-        v.units.fillPattern.empty() ? NumberText(flow) : FormatNumber(flow, v.units.fillPattern);
+    f.Text[8].text = v.units().fillPattern.empty() ? NumberText(*flow)
+                                                   : FormatNumber(*flow, v.units().fillPattern);
 }
 
 void ReadRatingInputs(MotorRatingWork& w, const program::ComparisonForm& f)
@@ -110,15 +86,17 @@ void UseSelectedRating(Session& s, const Variant& v, program::ComparisonForm& f)
     MotorRatingWork& w = s.state.ratingWork;
     const double selected = ReadLeadingNumber(f.Text[5].text);
     in.MaxPressure = ReadLeadingNumber(f.Text[9].text);
-    const double flow = FlowForRating(v, selected, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
+    const std::optional<double> flow =
+        v.flowForRating(selected, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
     // A typed rating too large to give a flow leaves the flow to be picked again.
-    f.Text[8].text = WithinCapability(flow) ? FormatNumber(flow, "##") : std::string();
+    f.Text[8].text = flow && WithinCapability(*flow) ? FormatNumber(*flow, "##") : std::string();
     in.MaxFlow = ReadLeadingNumber(f.Text[8].text);
-    f.Text[6].text = f.Text[5].text;
+    f.Text[kCalcRatingBox].text = f.Text[5].text;
     in.MotorRatingUsed = selected;
     ReadRatingInputs(w, f);
     w.RatingCalcResult =
-        ForwardRating(v, w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
+        v.forwardRating(w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct)
+            .value_or(w.RatingCalcResult);
 }
 
 void CalcMotorRating(Session& s, bool metricOrUk)
@@ -135,24 +113,32 @@ void CalcMotorRating(Session& s, bool metricOrUk)
     MotorRatingWork& w = s.state.ratingWork;
     ReadRatingInputs(w, *f);
     if (AnyZero(w)) {
-        if (v.units.zeroGivesFill) {
+        if (v.units().zeroGivesFill) {
             PreliminaryFill(v, *f);
         }
         // Otherwise the rating cannot be worked out: keep what the boxes show.
         return;
     }
-    w.RatingCalcResult =
-        ForwardRating(v, w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
-    // A rating over the limit stands in the box while the boxes say why it goes.
-    f->Text[6].text = WithinCapability(w.RatingCalcResult)
-                          ? FormatNumber(w.RatingCalcResult, v.system.ratingPattern)
-                          : std::string();
-    if (!(w.RatingCalcResult <= v.units.limit)) {
-        ShowCapabilityExceeded(s);
-        f->Text[6].text.clear();
+    const std::optional<double> rating =
+        v.forwardRating(w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
+    // A rating that is not a positive number is never quoted or worked back.
+    if (rating && !(*rating > 0)) {
         return;
     }
-    const double shown = ReadLeadingNumber(f->Text[6].text);
+    if (rating) {
+        w.RatingCalcResult = *rating;
+    }
+    // A rating over the limit stands in the box while the boxes say why it goes.
+    f->Text[kCalcRatingBox].text = rating && WithinCapability(*rating)
+                                       ? FormatNumber(*rating, ConstantsFor(v.kind).ratingPattern)
+                                       : std::string();
+    // No rating at all: the efficiency is too small to divide by.
+    if (!rating || !(*rating <= v.units().limit)) {
+        ShowCapabilityExceeded(s);
+        f->Text[kCalcRatingBox].text.clear();
+        return;
+    }
+    const double shown = ReadLeadingNumber(f->Text[kCalcRatingBox].text);
     const double selected = ReadLeadingNumber(f->Text[5].text);
     s.state.inputs.MotorRatingUsed = shown;
     w.ShownCalculatedRating = shown;
@@ -197,20 +183,22 @@ void RecalcMotorRatingWithDensity(Session& s)
     if (flow == 0 || pressure == 0 || efficiencyPct == 0) {
         return;
     }
-    const double flowUs = flow * v.units.recalcFlowFactor / v.units.recalcFlowDivisor;
-    const double pressureUs = PressureInUsUnits(v.units, pressure);
-    const double rating =
-        flowUs * pressureUs * density / (efficiencyPct * 0.01 * v.system.K * v.units.powerDivisor);
-    if (!std::isfinite(rating)) {
+    const std::optional<engine::DensityRating> recalc =
+        engine::RatingWithDensity(v, flow, pressure, efficiencyPct, density);
+    // A rating whose text would not read back as itself goes like one over the
+    // limit.
+    if (!recalc || !TextReadsBack(recalc->rating)) {
+        f->Text[kCalcRatingBox].text.clear();
+        ShowCapabilityExceeded(s);
         return;
     }
     MotorRatingWork& w = s.state.ratingWork;
-    w.RatingCalcFlow = flowUs;
-    w.RatingCalcPressure = pressureUs;
+    w.RatingCalcFlow = recalc->flow;
+    w.RatingCalcPressure = recalc->pressure;
     w.RatingCalcEfficiencyPct = efficiencyPct;
     w.RatingCalcDensity = density;
-    w.RatingCalcResult = rating;
-    f->Text[6].text = NumberText(rating);
+    w.RatingCalcResult = recalc->rating;
+    f->Text[kCalcRatingBox].text = NumberText(recalc->rating);
 }
 
 } // namespace calculate

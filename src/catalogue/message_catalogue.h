@@ -401,6 +401,9 @@ struct MessageCatalogue {
     std::string MsgAboutCaption;
 };
 
+// One catalogue text, chosen by a table.
+using CatalogueText = std::string MessageCatalogue::*;
+
 void FillMessageCatalogue1(MessageCatalogue& catalogue);
 void FillMessageCatalogue2(MessageCatalogue& catalogue);
 

@@ -104,12 +104,27 @@ void Place(QWidget* widget, const forms::Rect& rect, bool visible)
     }
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, forms::Color colour)
+void SetColour(QWidget* widget, QPalette::ColorRole role, forms::Color colour,
+               bool transparent = false)
+{
+    const QColor wanted = transparent ? QColor(Qt::transparent) : ToQColor(colour);
+    const QPalette& shown = widget->palette();
+    if (shown.color(QPalette::Active, role) != wanted ||
+        shown.color(QPalette::Inactive, role) != wanted ||
+        shown.color(QPalette::Disabled, role) != wanted) {
+        QPalette palette = shown;
+        palette.setColor(role, wanted);
+        widget->setPalette(palette);
+    }
+}
+
+void SetColour(QWidget* widget, QPalette::ColorGroup group, QPalette::ColorRole role,
+               forms::Color colour)
 {
     const QColor wanted = ToQColor(colour);
-    if (widget->palette().color(role) != wanted) {
+    if (widget->palette().color(group, role) != wanted) {
         QPalette palette = widget->palette();
-        palette.setColor(role, wanted);
+        palette.setColor(group, role, wanted);
         widget->setPalette(palette);
     }
 }
@@ -140,6 +155,18 @@ void TextBoxAdapter::refresh()
     const Qt::Alignment align = ToQtAlignment(model_.align);
     if (edit_->alignment() != align) {
         edit_->setAlignment(align);
+    }
+    if (edit_->hasFrame() != model_.border) {
+        edit_->setFrame(model_.border);
+    }
+    if (model_.border) {
+        SetColour(edit_, QPalette::Active, QPalette::Text, model_.foreColor);
+        SetColour(edit_, QPalette::Inactive, QPalette::Text, model_.foreColor);
+    } else {
+        // A borderless box is a display on the window: its colour whether or
+        // not it takes input, on the window's own background.
+        SetColour(edit_, QPalette::Text, model_.foreColor);
+        SetColour(edit_, QPalette::Base, forms::Color{}, true);
     }
     SetEnabled(edit_, model_.enabled);
     Place(edit_, model_.rect, model_.visible);
@@ -301,6 +328,12 @@ void CommandAdapter::refresh()
     const QString caption = ToQString(model_.caption);
     if (button_->text() != caption) {
         button_->setText(caption);
+    }
+    QFont font = button_->font();
+    if (font.bold() != model_.bold || font.italic() != model_.italic) {
+        font.setBold(model_.bold);
+        font.setItalic(model_.italic);
+        button_->setFont(font);
     }
     SetEnabled(button_, model_.enabled);
     Place(button_, model_.rect, model_.visible);

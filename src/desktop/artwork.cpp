@@ -42,6 +42,8 @@ constexpr std::array kDesigns{
     Design{forms::Artwork::Clock, {120, 120}, art::PaintClock},
     Design{forms::Artwork::Logo, {200, 70}, art::PaintLogo},
     Design{forms::Artwork::CurveDiagram, {217, 139}, art::PaintCurveDiagram},
+    Design{forms::Artwork::ReportFan, {300, 60}, art::PaintReportFan},
+    Design{forms::Artwork::ReportPump, {300, 60}, art::PaintReportPump},
 };
 
 const Design* FindDesign(forms::Artwork artwork)

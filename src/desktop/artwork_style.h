@@ -82,5 +82,7 @@ void PaintCurveDiagram(QPainter& p);
 void PaintMoney(QPainter& p);
 void PaintClock(QPainter& p);
 void PaintLogo(QPainter& p);
+void PaintReportFan(QPainter& p);
+void PaintReportPump(QPainter& p);
 
 } // namespace desktop::art

@@ -269,22 +269,7 @@ void ComparisonWindow::unload()
 
 void ComparisonWindow::refresh()
 {
-    const forms::Window& window = screen_->form().window;
-    const QString caption = ToQString(window.caption);
-    if (windowTitle() != caption) {
-        setWindowTitle(caption);
-    }
-    QPalette colours = canvas_->palette();
-    if (colours.color(QPalette::Window) != ToQColor(window.backColor)) {
-        colours.setColor(QPalette::Window, ToQColor(window.backColor));
-        canvas_->setPalette(colours);
-    }
-    FitOuterSize(this, SizeToPixels(window.rect));
-    if (!(window.rect == placed_)) {
-        // Only a new place from the logic moves the window; the user may drag it.
-        placed_ = window.rect;
-        move(TwipsToPixels(window.rect.left), TwipsToPixels(window.rect.top));
-    }
+    ShowWindowModel(this, canvas_, screen_->form().window, placed_);
     bindings_.refresh();
 }
 

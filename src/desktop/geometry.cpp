@@ -49,4 +49,24 @@ void FitOuterSize(QWidget* window, QSize outer)
     }
 }
 
+void ShowWindowModel(QWidget* window, QWidget* surface, const forms::Window& model,
+                     forms::Rect& placed)
+{
+    const QString caption = ToQString(model.caption);
+    if (window->windowTitle() != caption) {
+        window->setWindowTitle(caption);
+    }
+    const QColor background = ToQColor(model.backColor);
+    if (surface->palette().color(QPalette::Window) != background) {
+        QPalette colours = surface->palette();
+        colours.setColor(QPalette::Window, background);
+        surface->setPalette(colours);
+    }
+    FitOuterSize(window, SizeToPixels(model.rect));
+    if (!(model.rect == placed)) {
+        placed = model.rect;
+        window->move(TwipsToPixels(model.rect.left), TwipsToPixels(model.rect.top));
+    }
+}
+
 } // namespace desktop

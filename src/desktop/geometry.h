@@ -43,4 +43,10 @@ namespace desktop {
 // window manager has told its frame).
 void FitOuterSize(QWidget* window, QSize outer);
 
+// Shows a window's model: its caption, its background on `surface`, its fixed
+// outer size and, when the logic has given it a new one, its place (`placed`
+// remembers the last; the user may drag the window in between).
+void ShowWindowModel(QWidget* window, QWidget* surface, const forms::Window& model,
+                     forms::Rect& placed);
+
 } // namespace desktop

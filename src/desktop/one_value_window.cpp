@@ -107,17 +107,7 @@ template <typename Event> void OneValueWindow::forward(Event&& event)
 
 void OneValueWindow::refresh()
 {
-    const forms::Window& window = dialog_.window();
-    setWindowTitle(ToQString(window.caption));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(window.backColor));
-    setPalette(colours);
-    FitOuterSize(this, SizeToPixels(window.rect));
-    if (!(window.rect == placed_)) {
-        // Only a new place from the logic moves the window; the user may drag it.
-        placed_ = window.rect;
-        move(TwipsToPixels(window.rect.left), TwipsToPixels(window.rect.top));
-    }
+    ShowWindowModel(this, this, dialog_.window(), placed_);
 
     bindings_.refresh();
     const forms::TextBox& box = dialog_.text1();

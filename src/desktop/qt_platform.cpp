@@ -2,14 +2,15 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QPainter>
+#include <QLocale>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/geometry.h"
 #include "desktop/window_host.h"
+#include "desktop/window_print.h"
 
 namespace desktop {
 
@@ -25,6 +26,11 @@ forms::Date QtPlatform::today()
     return {date.year(), date.month(), date.day()};
 }
 
+std::string QtPlatform::todayShortDate()
+{
+    return ToStdString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
 void QtPlatform::beep()
 {
     QApplication::beep();
@@ -36,20 +42,14 @@ bool QtPlatform::printWindowImage(forms::WindowId window)
     if (hosted == nullptr) {
         return false;
     }
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) {
+    // The logic has just changed what the page shows (the buttons go).
+    hosted->refresh();
+    const std::unique_ptr<QPrinter> printer = printerSource_ ? printerSource_() : DefaultPrinter();
+    if (printer == nullptr) {
         return false;
     }
-    const QPixmap image = hosted->widget()->grab();
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    QPainter painter;
-    if (image.isNull() || !painter.begin(&printer)) {
-        return false;
-    }
-    const QRect page = painter.viewport();
-    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), size), image);
-    return painter.end();
+    constexpr int kImageScale = 3;
+    return PrintImage(WindowImage(*hosted->widget(), kImageScale), *printer);
 }
 
 void QtPlatform::endProgram()

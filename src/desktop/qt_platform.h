@@ -3,12 +3,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "forms/ports.h"
+
+class QPrinter;
 
 namespace desktop {
 
 class WindowHost;
+
+// Where a print goes; none when there is no printer.
+using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
 
 class QtPlatform : public forms::Platform {
   public:
@@ -22,6 +28,7 @@ class QtPlatform : public forms::Platform {
     }
 
     forms::Date today() override;
+    std::string todayShortDate() override;
     void beep() override;
     bool printWindowImage(forms::WindowId window) override;
     void endProgram() override;
@@ -30,9 +37,13 @@ class QtPlatform : public forms::Platform {
     void hideWindow(forms::WindowId window) override;
     void closeWindow(forms::WindowId window) override;
 
+    // The default printer unless told otherwise (a test prints to a file).
+    void setPrinterSource(PrinterSource source) { printerSource_ = std::move(source); }
+
   private:
     WindowHost& host_;
     std::function<void()> terminate_;
+    PrinterSource printerSource_;
 };
 
 } // namespace desktop

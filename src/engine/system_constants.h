@@ -42,15 +42,8 @@ inline const SystemConstants& ConstantsFor(SystemKind kind)
     return kSystemConstants[static_cast<std::size_t>(kind)];
 }
 
-// How the motor rating calculation takes a screen's flow and pressure into US
-// units, per system kind and unit system.
+// What the motor rating steps assume and allow, per system kind and unit system.
 struct RatingUnits {
-    double flowDivisor; // CMM per CFM, litres per gallon
-    double pressureFactor;
-    double pressureDivisor;
-    double powerDivisor;     // HP per kW in Metric/UK
-    double recalcFlowFactor; // the density recalculation converts CMM with 35.31
-    double recalcFlowDivisor;
     double assumedPressure;       // the preliminary fill
     std::string_view fillPattern; // empty: plain number text
     bool zeroGivesFill;           // a flow, pressure or efficiency of 0 repeats the fill
@@ -60,13 +53,13 @@ struct RatingUnits {
 inline constexpr std::array<std::array<RatingUnits, 2>, 2> kRatingUnits{{
     // US: fan, pump
     {{
-        {1, 1, 1, 1, 1, 1, 30, "", false, kLimitHp},
-        {1, 1, 1, 1, 1, 1, 30, "", false, kLimitHp},
+        {30, "", false, kLimitHp},
+        {30, "", false, kLimitHp},
     }},
     // Metric and UK: fan, pump
     {{
-        {0.02832, 401.76, 1, kHpPerKw, 35.31, 1, 0.075, "###", true, kLimitHp* kKwPerHp},
-        {3.785, 1, 0.3048, kHpPerKw, 1, 3.785, 9.144, "", false, kLimitHp* kKwPerHp},
+        {0.075, "###", true, kLimitHp* kKwPerHp},
+        {9.144, "", false, kLimitHp* kKwPerHp},
     }},
 }};
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace engine {
 
@@ -18,7 +17,8 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// Length of the number that starts text (sign, digits, point, exponent), or 0.
+// Length of the number that starts text, or 0: a sign, digits with at most
+// one point, and an exponent written with "e" or "E".
 std::size_t NumberLength(std::string_view text)
 {
     std::size_t i = 0;
@@ -40,7 +40,7 @@ std::size_t NumberLength(std::string_view text)
     if (digits == 0) {
         return 0;
     }
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
             ++j;
@@ -55,22 +55,62 @@ std::size_t NumberLength(std::string_view text)
     return i;
 }
 
-// The value of a text that NumberLength accepted whole; nothing when it does
-// not fit a double.
+// Whether a number that does not fit a double is below 1 in magnitude (too
+// small to hold) rather than above (too large): the place of its first
+// significant digit, moved by its exponent.
+bool TooSmallToHold(std::string_view number)
+{
+    std::size_t i = number.find_first_not_of("+-");
+    long place = 0; // digits before the point, counted from the first nonzero one
+    bool significant = false;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            for (++i; i < number.size() && IsDigit(number[i]) && !significant; ++i) {
+                significant = number[i] != '0';
+                place -= significant ? 0 : 1;
+            }
+            break;
+        }
+        significant = significant || number[i] != '0';
+        place += significant ? 1 : 0;
+    }
+    i = number.find_first_of("eE");
+    if (i != std::string_view::npos) {
+        bool negative = false;
+        long exponent = 0;
+        for (++i; i < number.size(); ++i) {
+            if (number[i] == '-') {
+                negative = true;
+            } else if (IsDigit(number[i]) && exponent < 1000000) {
+                exponent = exponent * 10 + (number[i] - '0');
+            }
+        }
+        place += negative ? -exponent : exponent;
+    }
+    return place <= 0;
+}
+
+// The value of a text that NumberLength accepted whole: 0 for a number too
+// small to hold, nothing for one too large.
 std::optional<double> ParseNumber(std::string_view number)
 {
     std::string normal;
-    normal.reserve(number.size());
-    for (char c : number) {
-        if (c == '+') {
-            continue;
+    if (number.find('+') != std::string_view::npos) {
+        normal.reserve(number.size());
+        for (char c : number) {
+            if (c != '+') {
+                normal.push_back(c);
+            }
         }
-        normal.push_back(c == 'd' || c == 'D' ? 'e' : c);
+        number = normal;
     }
     double result = 0;
-    const char* first = normal.data();
-    const char* last = normal.data() + normal.size();
+    const char* first = number.data();
+    const char* last = number.data() + number.size();
     const auto [end, error] = std::from_chars(first, last, result, std::chars_format::general);
+    if (error == std::errc::result_out_of_range && end == last && TooSmallToHold(number)) {
+        return 0.0;
+    }
     if (error != std::errc() || end != last || !std::isfinite(result)) {
         return std::nullopt;
     }
@@ -90,9 +130,11 @@ Decimal ToDecimal(double magnitude)
     if (magnitude == 0 || !std::isfinite(magnitude)) {
         return d;
     }
+    // The same text as printf's "%.14e", at a fraction of its cost.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    std::string_view text(buffer);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t e = text.find('e');
     for (char c : text.substr(0, e)) {
         if (IsDigit(c)) {
@@ -184,21 +226,7 @@ std::string Value::text() const
     return {};
 }
 
-double ReadLeadingNumber(std::string_view text)
-{
-    std::size_t start = 0;
-    while (start < text.size() && IsBlank(text[start])) {
-        ++start;
-    }
-    const std::string_view rest = text.substr(start);
-    const std::size_t length = NumberLength(rest);
-    if (length == 0) {
-        return 0;
-    }
-    return ParseNumber(rest.substr(0, length)).value_or(0.0);
-}
-
-std::optional<double> ReadWholeNumber(std::string_view text)
+BoxNumber ReadBoxNumber(std::string_view text)
 {
     std::size_t start = 0;
     std::size_t end = text.size();
@@ -208,11 +236,29 @@ std::optional<double> ReadWholeNumber(std::string_view text)
     while (end > start && IsBlank(text[end - 1])) {
         --end;
     }
-    const std::string_view body = text.substr(start, end - start);
-    if (body.empty() || NumberLength(body) != body.size()) {
-        return std::nullopt;
+    BoxNumber reading;
+    reading.blank = start == end;
+    const std::size_t length = NumberLength(text.substr(start));
+    if (length == 0) {
+        return reading;
     }
-    return ParseNumber(body);
+    const std::optional<double> number = ParseNumber(text.substr(start, length));
+    reading.found = number.has_value();
+    reading.leading = number.value_or(0.0);
+    if (length == end - start) {
+        reading.whole = number;
+    }
+    return reading;
+}
+
+double ReadLeadingNumber(std::string_view text)
+{
+    return ReadBoxNumber(text).leading;
+}
+
+std::optional<double> ReadWholeNumber(std::string_view text)
+{
+    return ReadBoxNumber(text).whole;
 }
 
 std::string NumberText(double value)
@@ -239,6 +285,11 @@ std::string NumberText(double value)
         text += d.digits.substr(static_cast<std::size_t>(d.pointPos));
     }
     return text;
+}
+
+bool TextReadsBack(double value)
+{
+    return std::isfinite(value) && ReadWholeNumber(NumberText(value)).has_value();
 }
 
 std::string FormatNumber(double value, std::string_view pattern)

@@ -1,5 +1,4 @@
-#include "entry/curve_selection.h"
-
+#include "engine/curve_bands.h"
 #include "entry/entry.h"
 #include "entry/in_box.h"
 #include "entry/steps.h"
@@ -7,16 +6,6 @@
 namespace entry {
 
 namespace {
-
-constexpr CurveBand kCurveBands[] = {
-    {103, 2.66, 1.33, 2.8, 1.33}, {105, 2.55, 1.27, 2.8, 1.27}, {108, 2.44, 1.22, 2.8, 1.22},
-    {110, 2.34, 1.17, 2.8, 1.17}, {113, 2.24, 1.12, 2.8, 1.12}, {115, 2.141, 1.07, 2.8, 1.07},
-    {118, 2.04, 1.02, 2.8, 1.02}, {120, 1.94, 0.97, 2.8, 0.97}, {123, 1.84, 0.92, 2.8, 0.92},
-    {125, 1.74, 0.87, 2.8, 0.87}, {128, 1.64, 0.82, 2.8, 0.82}, {130, 1.54, 0.77, 2.8, 0.77},
-    {133, 1.44, 0.72, 2.8, 0.72}, {135, 1.34, 0.67, 2.8, 0.67}, {138, 1.24, 0.62, 2.8, 0.62},
-    {140, 1.14, 0.57, 2.8, 0.57}, {143, 1.04, 0.52, 2.8, 0.52}, {145, 0.94, 0.47, 2.8, 0.47},
-    {148, 0.84, 0.42, 2.8, 0.42}, {150, 0.74, 0.37, 2.8, 0.37},
-};
 
 // The closed-position pressure from the one-value dialog; false when the
 // program is ending.
@@ -40,29 +29,19 @@ bool AskPeakPressure(program::Session& s)
     if (!peak) {
         return true;
     }
-    const CurveBand* band = FindCurveBand(*peak);
+    const engine::CurveBand* band = engine::FindCurveBand(*peak);
     if (band == nullptr) {
         return true;
     }
     program::ComparisonInputs& in = s.state.inputs;
     in.PeakPressurePct = *peak;
     in.CurveExponentMethodB = fan ? band->fanMethodB : band->pumpMethodB;
-    in.CurveExponentDrive = kDriveCurveExponent;
+    in.CurveExponentDrive = engine::kDriveCurveExponent;
     in.CurveExponentMethodA = fan ? band->fanMethodA : band->pumpMethodA;
     return true;
 }
 
 } // namespace
-
-const CurveBand* FindCurveBand(double peakPressurePct)
-{
-    for (const CurveBand& band : kCurveBands) {
-        if (band.last >= peakPressurePct) {
-            return &band;
-        }
-    }
-    return nullptr;
-}
 
 void ClickSystemPicture(program::Session& s)
 {

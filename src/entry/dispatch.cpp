@@ -110,9 +110,9 @@ void ClickText(program::Session& s, int box)
     case 4:
         ClickPicture(s, 1);
         break;
-    case 6:
-    case 23:
-    case 24:
+    case program::kCalcRatingBox:
+    case program::kSavingsVsMethodABox:
+    case program::kSavingsVsMethodBBox:
         f->Text[box].enabled = false;
         break;
     case 7:

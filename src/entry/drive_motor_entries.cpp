@@ -11,11 +11,10 @@ namespace entry {
 namespace {
 
 using C = catalogue::MessageCatalogue;
-using Entry = std::string C::*;
 
 // One catalogue text and what follows it in the box.
 struct Piece {
-    Entry entry;
+    catalogue::CatalogueText entry;
     const char* after;
 };
 
@@ -110,7 +109,7 @@ void ClickMotorPicture(program::Session& s)
     program::ClearSavingsAndCloseLists(s);
     s.state.program.CurrentEntryStep = program::StepMotorRating;
     program::ComparisonForm* f = s.screen();
-    for (int box : {6, 8, 9}) {
+    for (int box : {program::kCalcRatingBox, 8, 9}) {
         f->Text[box].text.clear();
     }
     if (s.state.program.CommentsOff != 1) {
@@ -168,7 +167,7 @@ bool StoreMotorRating(program::Session& s)
         return false;
     }
     program::ComparisonForm* f = s.screen();
-    f->Text[6].text = f->Text[5].text;
+    f->Text[program::kCalcRatingBox].text = f->Text[5].text;
     f->List1.visible = false;
     return true;
 }

@@ -12,16 +12,15 @@ namespace entry {
 namespace {
 
 using C = catalogue::MessageCatalogue;
-using Entry = std::string C::*;
 
 // Per point 1 to 5 (index 0 = point 1). Point 1 has no duplicate or
 // over-100 refusal, so its entries there are unused.
 struct PointTexts {
-    Entry flowPrompt;
-    Entry timePrompt;
-    Entry duplicateText;
-    Entry flowErrorTitle;
-    Entry timeErrorTitle;
+    catalogue::CatalogueText flowPrompt;
+    catalogue::CatalogueText timePrompt;
+    catalogue::CatalogueText duplicateText;
+    catalogue::CatalogueText flowErrorTitle;
+    catalogue::CatalogueText timeErrorTitle;
 };
 
 constexpr PointTexts kPointTexts[engine::kPoints] = {
@@ -38,12 +37,12 @@ constexpr PointTexts kPointTexts[engine::kPoints] = {
 
 int FlowBox(int point)
 {
-    return 12 + point;
+    return program::kFirstFlowBox + point - 1;
 }
 
 int TimeBox(int point)
 {
-    return 17 + point;
+    return program::kFirstTimeBox + point - 1;
 }
 
 int FlowStep(int point)

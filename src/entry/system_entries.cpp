@@ -10,11 +10,10 @@ namespace entry {
 namespace {
 
 using C = catalogue::MessageCatalogue;
-using Entry = std::string C::*;
 
 struct ListAndPrompt {
     ValueList list;
-    Entry prompt;
+    catalogue::CatalogueText prompt;
 };
 
 // Indexed by [pump][Metric or UK].

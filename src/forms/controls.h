@@ -44,6 +44,8 @@ struct TextBox {
     bool enabled = true;
     int maxTypedLength = 0; // 0: no limit; limits typing and pasting only
     Align align = Align::Center;
+    Color foreColor = kBlack;
+    bool border = true;
     Rect rect;
 };
 
@@ -86,6 +88,8 @@ enum class Artwork {
     Clock,
     Logo,
     CurveDiagram, // the one-value dialog's pressure-against-flow chart
+    ReportFan,    // the foot of the fan report: drive, motor and fan in a row
+    ReportPump,   // the foot of the pump report: drive, motor and pump in a row
 };
 
 struct PictureButton {
@@ -108,6 +112,8 @@ struct CommandButton {
     std::string caption;
     bool visible = true;
     bool enabled = true;
+    bool bold = false;
+    bool italic = false;
     Rect rect;
 };
 

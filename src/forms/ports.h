@@ -101,6 +101,8 @@ class Platform {
   public:
     virtual ~Platform() = default;
     virtual Date today() = 0;
+    // Today in the system's short date format, as the user's locale writes it.
+    virtual std::string todayShortDate() = 0;
     virtual void beep() = 0;
     // Prints the image of a window on the default printer; false on failure.
     virtual bool printWindowImage(WindowId window) = 0;

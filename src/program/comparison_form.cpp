@@ -110,16 +110,16 @@ void PlaceDataTable(ComparisonForm& f, bool fan)
         const int left = kGridLeft + point * kGridStep;
         f.Label[20 + point].rect = {left, kPointNumberTop, kGridBoxWidth, kCaptionHeight};
         f.Label[20 + point].align = Align::Center;
-        f.Text[13 + point].rect = {left, kFlowRowTop, kGridBoxWidth, kBoxHeight};
-        f.Text[18 + point].rect = {left, kTimeRowTop, kGridBoxWidth, kBoxHeight};
+        f.Text[kFirstFlowBox + point].rect = {left, kFlowRowTop, kGridBoxWidth, kBoxHeight};
+        f.Text[kFirstTimeBox + point].rect = {left, kTimeRowTop, kGridBoxWidth, kBoxHeight};
     }
     f.Label[15].rect = kFlowCaption;
     f.Label[16].rect = kTimeCaption;
 
     f.Label[19].rect = kSavingsHeading;
     f.savingsRule.rect = kSavingsRule;
-    f.Text[23].rect = kSavingBoxA;
-    f.Text[24].rect = kSavingBoxB;
+    f.Text[kSavingsVsMethodABox].rect = kSavingBoxA;
+    f.Text[kSavingsVsMethodBBox].rect = kSavingBoxB;
     f.Option4.rect = kOption4;
     f.Option5.rect = kOption5;
     if (fan) {
@@ -201,23 +201,21 @@ ComparisonForm MakeComparisonForm(engine::SystemKind kind)
     for (int n : {2, 3, 4}) {
         f.Text[n].align = Align::Right;
     }
-    for (int n = 13; n <= 22; ++n) {
+    for (int n = kFirstFlowBox; n < kFirstTimeBox + engine::kPoints; ++n) {
         f.Text[n].align = Align::Right;
     }
     f.Text[7].maxTypedLength = 4;
     f.Text[10].maxTypedLength = 2;
     f.Text[11].maxTypedLength = 4;
     f.Text[12].maxTypedLength = 3;
-    f.Text[13].maxTypedLength = 3;
-    for (int n = 14; n <= 17; ++n) {
-        f.Text[n].maxTypedLength = 2;
+    // Point 1 takes 100; the later points two digits.
+    for (int point = 0; point < engine::kPoints; ++point) {
+        const int digits = point == 0 ? 3 : 2;
+        f.Text[kFirstFlowBox + point].maxTypedLength = digits;
+        f.Text[kFirstTimeBox + point].maxTypedLength = digits;
     }
-    f.Text[18].maxTypedLength = 3;
-    for (int n = 19; n <= 22; ++n) {
-        f.Text[n].maxTypedLength = 2;
-    }
-    f.Text[23].maxTypedLength = 10;
-    f.Text[24].maxTypedLength = 10;
+    f.Text[kSavingsVsMethodABox].maxTypedLength = 10;
+    f.Text[kSavingsVsMethodBBox].maxTypedLength = 10;
 
     f.Label[2].foreColor = forms::kRed;
     f.Label[2].underline = true;

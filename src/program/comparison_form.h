@@ -9,6 +9,13 @@
 
 namespace program {
 
+// The data table boxes whose number does not say what they hold.
+inline constexpr int kCalcRatingBox = 6;        // Text6, MotorRatingUsed
+inline constexpr int kSavingsVsMethodABox = 23; // Text23
+inline constexpr int kSavingsVsMethodBBox = 24; // Text24
+inline constexpr int kFirstFlowBox = 13;        // Text13 to Text17: FlowPct[0] to FlowPct[4]
+inline constexpr int kFirstTimeBox = 18;        // Text18 to Text22: TimePct[0] to TimePct[4]
+
 struct ComparisonForm {
     engine::SystemKind kind = engine::SystemKind::Fan;
     forms::Window window;

@@ -10,11 +10,12 @@
 
 namespace program {
 
-using CatalogueText = std::string catalogue::MessageCatalogue::*;
+// The catalogue's own alias, under the name the window logics know.
+using catalogue::CatalogueText;
 
 struct ScreenVariant {
-    CatalogueText windowCaption;
-    CatalogueText commentsCaption; // the Comments menu at start
+    catalogue::CatalogueText windowCaption;
+    catalogue::CatalogueText commentsCaption; // the Comments menu at start
     double curveExponentMethodA;
     double curveExponentMethodB;
     forms::WindowId screenWindow;

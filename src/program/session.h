@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/message_catalogue.h"
+#include "forms/files.h"
 #include "forms/ports.h"
 #include "program/state.h"
 
@@ -10,10 +11,26 @@ namespace program {
 
 struct ComparisonForm;
 
+// The file port of a session that saves nothing (calculation-only tests and
+// tools): every write fails with its reason.
+class NoFiles : public forms::Files {
+  public:
+    forms::FileWrite writeWholeFile(const std::string&, std::string_view) override
+    {
+        return {false, "This program cannot write files here"};
+    }
+};
+
 struct Session {
     Session(const catalogue::MessageCatalogue& catalogue, AppState& appState,
+            forms::Dialogs& dialogBoxes, forms::Platform& platformServices, forms::Files& fileStore)
+        : msg(catalogue), state(appState), dialogs(dialogBoxes), platform(platformServices),
+          files(fileStore)
+    {
+    }
+    Session(const catalogue::MessageCatalogue& catalogue, AppState& appState,
             forms::Dialogs& dialogBoxes, forms::Platform& platformServices)
-        : msg(catalogue), state(appState), dialogs(dialogBoxes), platform(platformServices)
+        : Session(catalogue, appState, dialogBoxes, platformServices, noFiles_)
     {
     }
 
@@ -21,6 +38,7 @@ struct Session {
     AppState& state;
     forms::Dialogs& dialogs;
     forms::Platform& platform;
+    forms::Files& files;
 
     // Set by a screen's load, cleared when it closes.
     program::ComparisonForm* FanPrg = nullptr;
@@ -32,6 +50,9 @@ struct Session {
         return state.program.CurrentSystemKind == SystemKind::Fan ? FanPrg : PumpPrg;
     }
     bool isFan() const { return state.program.CurrentSystemKind == SystemKind::Fan; }
+
+  private:
+    NoFiles noFiles_;
 };
 
 } // namespace program

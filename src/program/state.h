@@ -55,6 +55,7 @@ struct ProgramState {
     int UnitsChosen = 0;
     int UnitsWarningRepeat = 0;
     int CommentsOff = 1;
+    int ReportSaved = 0; // 1 once the shown report has been saved
     // Per hint control: 1 while its hint is the one last shown, so that moving
     // over it again does not write the hint again.
     int HintShownPicture1 = 0;
@@ -166,6 +167,7 @@ struct MessageScratch {
     std::string InputTitle;
     std::string InputDefault;
     Value DialogEntry;
+    std::array<std::string, 7> NumberFormat; // the report's patterns, NumberFormat[1] to [6]
 };
 
 struct MotorRatingWork {

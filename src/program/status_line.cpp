@@ -57,8 +57,8 @@ void ClearSavingsAndCloseLists(Session& s)
     if (f == nullptr) {
         return;
     }
-    f->Text[23].text.clear();
-    f->Text[24].text.clear();
+    f->Text[kSavingsVsMethodABox].text.clear();
+    f->Text[kSavingsVsMethodBBox].text.clear();
     CloseValueLists(s);
 }
 
@@ -83,6 +83,16 @@ void EnsureUnitsChosen(Session& s)
     }
     s.dialogs.messageBox(forms::Paragraphs({first, s.msg.MsgNoUnitsText2, s.msg.MsgNoUnitsText3}),
                          s.msg.MsgNoUnitsTitle, forms::BoxStyle::Exclamation);
+}
+
+void ClearUnitChoice(ProgramState& p)
+{
+    p.UnitsMetric = 0;
+    p.UnitsUK = 0;
+    p.UnitsUS = 0;
+    p.UnitCode.clear();
+    p.UnitsChosen = 0;
+    p.UnitsWarningRepeat = 0;
 }
 
 std::string TimeTotalText(Session& s, double total, const std::string& verdict)

@@ -17,6 +17,8 @@ void CloseValueLists(Session& s);
 // The savings boxes emptied, then CloseValueLists.
 void ClearSavingsAndCloseLists(Session& s);
 void EnsureUnitsChosen(Session& s);
+// No unit system chosen: the screen initialisation and Reset.
+void ClearUnitChoice(ProgramState& p);
 bool MetricOrUkSelected(Session& s);
 
 // "Percent time equals N%", then the verdict on the profile's time total.

@@ -6,7 +6,9 @@
 #include "program/stages.h"
 #include "program/status_line.h"
 #include "screens/help_pages.h"
+#include "screens/report_command.h"
 #include "screens/screen_init.h"
+#include "screens/tutorial.h"
 #include "screens/units_reset.h"
 
 namespace screens {
@@ -141,10 +143,25 @@ void ComparisonScreen::clickMnuCalculate()
     calculate::RunCalculation(session_);
 }
 
-void ComparisonScreen::clickMnuReport() {}
-void ComparisonScreen::clickMnuBack(int) {}
-void ComparisonScreen::tickTimer1() {}
-void ComparisonScreen::tickTimer2() {}
+void ComparisonScreen::clickMnuReport()
+{
+    ReportCommand(session_, form_);
+}
+
+void ComparisonScreen::clickMnuBack(int item)
+{
+    ChooseTutorialStep(session_.state.tutorial, form_, item);
+}
+
+void ComparisonScreen::tickTimer1()
+{
+    TutorialTick(session_, form_);
+}
+
+void ComparisonScreen::tickTimer2()
+{
+    UnitsBlinkTick(form_);
+}
 
 void ComparisonScreen::keyDown(int key)
 {

@@ -14,7 +14,7 @@ using catalogue::MessageCatalogue;
 
 constexpr int kPages = 8;
 
-constexpr std::array<program::CatalogueText, kPages> kTitles{
+constexpr std::array<catalogue::CatalogueText, kPages> kTitles{
     &MessageCatalogue::MsgHelp1Title, &MessageCatalogue::MsgHelp2Title,
     &MessageCatalogue::MsgHelp3Title, &MessageCatalogue::MsgHelp4Title,
     &MessageCatalogue::MsgHelp5Title, &MessageCatalogue::MsgHelp6Title,
@@ -25,11 +25,11 @@ constexpr std::array<program::CatalogueText, kPages> kTitles{
 struct Piece {
     int page;
     int lineFeeds;
-    program::CatalogueText fan;
-    program::CatalogueText pump;
+    catalogue::CatalogueText fan;
+    catalogue::CatalogueText pump;
 };
 
-constexpr Piece Same(int page, int lineFeeds, program::CatalogueText text)
+constexpr Piece Same(int page, int lineFeeds, catalogue::CatalogueText text)
 {
     return {page, lineFeeds, text, text};
 }

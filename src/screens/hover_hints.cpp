@@ -22,8 +22,8 @@ struct Hint {
     HoverControl control;
     bool (*takesMouse)(const ComparisonForm&);
     int ProgramState::*shown;
-    program::CatalogueText fan;
-    program::CatalogueText pump;
+    catalogue::CatalogueText fan;
+    catalogue::CatalogueText pump;
 };
 
 constexpr std::array<Hint, 10> kHints{{

@@ -4,6 +4,7 @@
 
 #include "entry/entry.h"
 #include "program/screen_variant.h"
+#include "program/status_line.h"
 #include "screens/hover_hints.h"
 
 namespace screens {
@@ -14,8 +15,8 @@ using catalogue::MessageCatalogue;
 
 struct LabelCaption {
     int label;
-    program::CatalogueText fan;
-    program::CatalogueText pump;
+    catalogue::CatalogueText fan;
+    catalogue::CatalogueText pump;
 };
 
 constexpr std::array<LabelCaption, 24> kLabelCaptions{{
@@ -113,7 +114,7 @@ void ZeroComparisonRecords(program::AppState& a)
 
 void ResetDataTableAndUnits(program::ComparisonForm& f)
 {
-    for (int n = 13; n <= 22; ++n) {
+    for (int n = program::kFirstFlowBox; n < program::kFirstTimeBox + engine::kPoints; ++n) {
         f.Text[n].visible = true;
     }
     for (int n = 2; n <= 24; ++n) {
@@ -155,13 +156,7 @@ void InitComparisonScreen(program::Session& s)
     if (f != nullptr) {
         ResetDataTableAndUnits(*f);
     }
-
-    p.UnitsMetric = 0;
-    p.UnitsUK = 0;
-    p.UnitsUS = 0;
-    p.UnitCode.clear();
-    p.UnitsChosen = 0;
-    p.UnitsWarningRepeat = 0;
+    program::ClearUnitChoice(p);
 }
 
 } // namespace screens

@@ -6,6 +6,7 @@
 #include "entry/entry.h"
 #include "program/screen_variant.h"
 #include "program/stages.h"
+#include "program/status_line.h"
 #include "screens/screen_init.h"
 
 namespace screens {
@@ -39,13 +40,7 @@ void ClearRecords(program::AppState& a)
         perPoint.fill(0);
     }
 
-    program::ProgramState& p = a.program;
-    p.UnitsMetric = 0;
-    p.UnitsUK = 0;
-    p.UnitsUS = 0;
-    p.UnitCode.clear();
-    p.UnitsChosen = 0;
-    p.UnitsWarningRepeat = 0;
+    program::ClearUnitChoice(a.program);
     a.tutorial.StageLocked[program::StageUnits] = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "program/sample_data.h"
 #include "support/harness.h"
 
 namespace engine {
@@ -26,28 +27,7 @@ struct SampleScreen : ::testing::Test {
     void open(engine::SystemKind kind)
     {
         form = &h.useBareForm(kind);
-        const bool fan = kind == engine::SystemKind::Fan;
-        const char* boxes[25] = {};
-        boxes[2] = "80";
-        boxes[3] = "90";
-        boxes[4] = "98";
-        boxes[5] = "100";
-        boxes[6] = "100";
-        boxes[7] = "1";
-        boxes[8] = fan ? "16949" : "10560";
-        boxes[9] = "30";
-        boxes[10] = "0";
-        boxes[11] = "2000";
-        boxes[12] = "10";
-        const char* flows[] = {"100", "90", "80", "70", "60"};
-        const char* times[] = {"5", "10", "20", "40", "25"};
-        for (int i = 0; i < 5; ++i) {
-            boxes[13 + i] = flows[i];
-            boxes[18 + i] = times[i];
-        }
-        for (int n = 2; n <= 22; ++n) {
-            text(n) = boxes[n];
-        }
+        program::WriteSampleBoxes(*form);
     }
     void openFan() { open(engine::SystemKind::Fan); }
     void openPump() { open(engine::SystemKind::Pump); }

@@ -195,6 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{kPump, 16, "170", true, "% flow operating point 4"},
                       RefusalCase{kFan, 19, "-10", false, "% time at operating point 2"},
                       RefusalCase{kFan, 22, "125", true, "% time at operating point 5"},
+                      // A typed text without a number is no point left out.
+                      RefusalCase{kFan, 14, "abc", false, "% flow operating point 2"},
+                      RefusalCase{kFan, 17, ".", false, "% flow operating point 5"},
+                      RefusalCase{kPump, 21, "e5", false, "% time at operating point 4"},
+                      RefusalCase{kFan, 20, "1e400", false, "% time at operating point 3"},
                       RefusalCase{kFan, 6, "0", false, "Calc Motor Rating"},
                       RefusalCase{kFan, 6, ".", false, "Calc Motor Rating"},
                       RefusalCase{kPump, 6, "abc", false, "Calc Motor Rating"},
@@ -313,6 +318,9 @@ TEST_F(Calculate, TimesOfThePointsInUseMustTotal100)
         // A point without flow takes no part, whatever its time says.
         {{"100", "", "80"}, {"60", "30", "40"}, ""},
         {{"100", "0", "60"}, {"80", "20", "20"}, ""},
+        // Blanks only are an empty box.
+        {{"100", "  ", "80"}, {"60", "30", "40"}, ""},
+        {{"100", "80", "\t"}, {"60", "40", " "}, ""},
         {{"100", "80", "60"}, {"33.3", "33.3", "33.4"}, ""},
         {{"100", "80"},
          {"99.5", ".4"},

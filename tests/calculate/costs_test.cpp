@@ -102,6 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         DemandCase{"WordForWinter", Answer::Yes, {"twenty"}, 1, "", kNoDemandPayback, 0},
         DemandCase{
             "NumberAndWordForSummer", Answer::Yes, {"20", "5 $"}, 2, "", kNoDemandPayback, 0},
+        // "d" is no exponent: not wholly a number.
+        DemandCase{"ExponentWithD", Answer::Yes, {"1d1"}, 1, "", kNoDemandPayback, 0},
+        // Too small to hold is a charge of 0; 4 x 3.0525 x 5.
+        DemandCase{"WinterTooSmallToHold",
+                   Answer::Yes,
+                   {"1e-400", "5"},
+                   2,
+                   "The estimated Demand Charge Savings when using this AFD is $61.05",
+                   FanPayback("0.68 years", "1.33 years"),
+                   61.05},
         // The cross term of these charges is no longer a number.
         DemandCase{"ChargesBeyondCapability",
                    Answer::Yes,

@@ -276,6 +276,88 @@ TEST_F(MotorRating, TheRatingOverTheLimitStandsInItsBoxWhileTheCapabilityBoxesAr
     }
 }
 
+// Minus infinity, or any rating not above 0, passes no limit test.
+TEST_F(MotorRating, ARatingThatIsNotAPositiveNumberIsNeitherQuotedNorWorkedBack)
+{
+    for (const char* pressure : {"-1e308", "-25"}) {
+        open(SystemKind::Fan, false, "100", "15000", pressure, "70");
+        h.state.inputs.MotorRatingUsed = 100;
+        calc();
+        EXPECT_TRUE(h.dialogs.shown.empty()) << pressure;
+        EXPECT_EQ(text(6), "100") << pressure;
+        EXPECT_EQ(text(8), "15000") << pressure;
+        EXPECT_EQ(h.state.inputs.MotorRatingUsed, engine::Value(100)) << pressure;
+    }
+}
+
+// The efficiency times 0.01 underflows to 0: no division, a rating beyond
+// capability.
+TEST_F(MotorRating, AnEfficiencyTooSmallToDivideByIsBeyondCapability)
+{
+    for (bool metric : {false, true}) {
+        open(SystemKind::Pump, metric, "100", "1500", "25", "5e-324");
+        h.dialogs.expectMessage(Answer::Ok);
+        h.dialogs.expectMessage(Answer::Ok);
+        calc();
+        ASSERT_EQ(h.dialogs.shown.size(), 2u);
+        ExpectBox(h.dialogs.shown[0],
+                  "Calculated Motor Rating exceeds program capability. Calculation terminated.",
+                  "Exceeded Program Capability Error", BoxStyle::Exclamation);
+        EXPECT_EQ(text(6), "");
+        EXPECT_EQ(text(8), "1500");
+        h.dialogs.shown.clear();
+    }
+}
+
+TEST_F(MotorRating, ADensityRatingWhoseTextWouldNotReadBackGoesLikeOneOverTheLimit)
+{
+    struct Case {
+        const char* efficiency;
+        const char* flow;
+        const char* pressure;
+        std::string rating; // empty: the capability boxes
+    };
+    const Case cases[] = {
+        // Just under the largest double: 15 digits of it are above it.
+        {"0.015733165512901198", "1.7976931348623157e308", "1", ""},
+        {"70", "1e308", "1e308", ""},
+        {"0", "1e308", "1e308", "92.5"},
+        {"1e-322", "15000", "25", ""},
+        {"100", "1e302", "6356", NumberText(1e302)},
+    };
+    for (const Case& c : cases) {
+        open(SystemKind::Fan, false, "100", c.flow, c.pressure, c.efficiency);
+        text(6) = "92.5";
+        text(7) = "1";
+        if (c.rating.empty()) {
+            h.dialogs.expectMessage(Answer::Ok);
+            h.dialogs.expectMessage(Answer::Ok);
+        }
+        h.dialogs.shown.clear();
+        calculate::RecalcMotorRatingWithDensity(h.session);
+        EXPECT_EQ(text(6), c.rating) << c.flow;
+        if (c.rating.empty()) {
+            ASSERT_EQ(h.dialogs.shown.size(), 2u) << c.flow;
+            ExpectBox(h.dialogs.shown[1],
+                      "Select lower values for system pressure or maximum flow or higher value "
+                      "of efficiency.",
+                      "Exceeded Program Capability Error", BoxStyle::Exclamation);
+        } else {
+            EXPECT_TRUE(h.dialogs.shown.empty()) << c.flow;
+        }
+    }
+}
+
+// F x 35.31 x P x 401.76 x D / (E x 0.01 x 6356 x 1.34), in that order.
+TEST_F(MotorRating, MetricFanDensityRatingIsWorkedAsWritten)
+{
+    open(SystemKind::Fan, true, "37.5", "240", "0.075", "80");
+    text(3) = "80";
+    text(7) = "7.1";
+    calculate::RecalcMotorRatingWithDensity(h.session);
+    EXPECT_EQ(text(6), "266.082671867221");
+}
+
 TEST_F(MotorRating, AZeroDivisorLeavesRatingAndFlowAsTheyAre)
 {
     struct Case {

@@ -8,7 +8,7 @@ namespace catalogue_expected {
 struct Entry {
     const char* name;
     int fill;
-    std::string catalogue::MessageCatalogue::*field;
+    catalogue::CatalogueText field;
     const char* text;
 };
 

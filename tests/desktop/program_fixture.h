@@ -9,7 +9,9 @@
 #include "catalogue/message_catalogue.h"
 #include "desktop/comparison_window.h"
 #include "desktop/qt_dialogs.h"
+#include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
+#include "desktop/report_window.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "program/state.h"
@@ -23,12 +25,14 @@ struct Program {
     desktop::QtDialogs dialogs{host};
     int endProgramCalls = 0;
     desktop::QtPlatform platform{host, [this] { ++endProgramCalls; }};
-    program::Session session{msg, state, dialogs, platform};
+    desktop::QtFiles files;
+    program::Session session{msg, state, dialogs, platform, files};
 
     Program()
     {
         host.setExitWhenLastClosed(false);
         desktop::RegisterComparisonWindows(host, session);
+        desktop::RegisterReportWindows(host, session);
     }
     ~Program() { host.closeAll(); }
 

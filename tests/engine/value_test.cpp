@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/value.h"
@@ -128,7 +130,7 @@ TEST(ReadLeadingNumber, TakesTheLongestLeadingNumber)
         {0, ""},          {0, "-"},         {0, "."},      {0, "abc"},      {0, "inf"},
         {0, "nan"},       {0, "1e999"},     {0, "-1e999"}, {0, "0x1A"},     {2000, "2000abc"},
         {2000, "  2000"}, {10, "10."},      {0.5, ".5"},   {-3.5, "-3.5x"}, {3, "+3"},
-        {1500, "1.5e3"},  {1500, "1.5D3"},  {1.5, "1.5e"}, {1.5, "1.5e+"},  {12, "12a"},
+        {1500, "1.5e3"},  {1.5, "1.5D3"},   {1.5, "1.5e"}, {1.5, "1.5e+"},  {12, "12a"},
         {1, "1-2"},       {100.5, "100.5"},
     };
     for (const TextCase& c : cases) {
@@ -147,6 +149,62 @@ TEST(ReadWholeNumber, AcceptsOnlyAWholeNumber)
     for (const char* text :
          {"", " ", "-", ".", "12a", "abc", "1e999", "inf", "nan", "0x1A", "1 2", "1,000"}) {
         EXPECT_FALSE(ReadWholeNumber(text).has_value()) << '"' << text << '"';
+    }
+}
+
+// An exponent is "e" or "E" only; a number too small to hold is 0, one too
+// large is no number.
+TEST(Readings, ExponentsAndNumbersBeyondADouble)
+{
+    struct Case {
+        const char* text;
+        double leading;
+        std::optional<double> whole;
+        bool found;
+    };
+    const Case cases[] = {
+        {"1d1", 1, std::nullopt, true},
+        {"2D3", 2, std::nullopt, true},
+        {"1E3", 1000, 1000, true},
+        {"1e-400", 0, 0, true},
+        {"-1e-400", 0, 0, true},
+        {"0.0000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000001",
+         0, 0, true},
+        {"5e-324", 5e-324, 5e-324, true},
+        {"1e400", 0, std::nullopt, false},
+        {"-1e400", 0, std::nullopt, false},
+        {"1e-99999999999999999999", 0, 0, true},
+        {"1e99999999999999999999", 0, std::nullopt, false},
+        {" 12 ", 12, 12, true},
+        {"e5", 0, std::nullopt, false},
+        {" ", 0, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        const engine::BoxNumber reading = engine::ReadBoxNumber(c.text);
+        EXPECT_EQ(reading.leading, c.leading) << c.text;
+        EXPECT_EQ(ReadLeadingNumber(c.text), c.leading) << c.text;
+        EXPECT_EQ(reading.whole, c.whole) << c.text;
+        EXPECT_EQ(ReadWholeNumber(c.text), c.whole) << c.text;
+        EXPECT_EQ(reading.found, c.found) << c.text;
+        EXPECT_FALSE(std::signbit(reading.leading)) << c.text;
+    }
+    EXPECT_TRUE(engine::ReadBoxNumber(" \t ").blank);
+    EXPECT_TRUE(engine::ReadBoxNumber("").blank);
+    EXPECT_FALSE(engine::ReadBoxNumber(" . ").blank);
+}
+
+TEST(NumberText, ReadsBackExceptBeyondTheLargestFifteenDigits)
+{
+    for (double value : {0.0, 50.0, -2.5, 1e300, 1.797693134862315e308, 5e-324}) {
+        EXPECT_TRUE(engine::TextReadsBack(value)) << value;
+    }
+    for (double value : {1.7976931348623157e308, -1.7976931348623157e308,
+                         std::numeric_limits<double>::infinity(), std::nan("")}) {
+        EXPECT_FALSE(engine::TextReadsBack(value)) << value;
     }
 }
 

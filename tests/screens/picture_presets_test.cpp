@@ -5,19 +5,14 @@
 #include <string>
 
 #include "screens/picture_presets.h"
+#include "support/pictures.h"
 
 namespace {
 
 using program::ComparisonForm;
 
-// Visibility of Picture1, 2, 3, 4, 5 and 8.
-using Shown = std::array<bool, 6>;
-
-Shown ShownOf(const program::ComparisonForm& f)
-{
-    return {f.Picture1.visible, f.Picture2.visible, f.Picture3.visible,
-            f.Picture4.visible, f.Picture5.visible, f.Picture8.visible};
-}
+using testing_support::Shown;
+using testing_support::ShownOf;
 
 struct PresetCase {
     std::string name;

@@ -6,6 +6,7 @@
 #include "catalogue/message_catalogue.h"
 #include "program/comparison_form.h"
 #include "program/session.h"
+#include "support/memory_files.h"
 #include "support/scripted.h"
 
 namespace testing_support {
@@ -15,7 +16,8 @@ struct Harness {
     program::AppState state;
     ScriptedDialogs dialogs;
     ScriptedPlatform platform;
-    program::Session session{msg, state, dialogs, platform};
+    MemoryFiles files;
+    program::Session session{msg, state, dialogs, platform, files};
     std::unique_ptr<program::ComparisonForm> bareForm;
 
     // A screen's controls without its window logic, registered as the open

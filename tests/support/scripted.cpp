@@ -51,6 +51,9 @@ forms::Answer ScriptedDialogs::messageBox(const std::string& text, const std::st
 {
     ShownBox box{BoxKind::Message, text, title, style, {}, 0, 0};
     shown.push_back(box);
+    if (whileShown) {
+        whileShown(box);
+    }
     if (!nextIs(BoxKind::Message, box)) {
         return forms::Answer::Ok;
     }
@@ -65,6 +68,9 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
     ShownBox box{BoxKind::Input, prompt,    title,   forms::BoxStyle::PlainOk,
                  defaultText,    leftTwips, topTwips};
     shown.push_back(box);
+    if (whileShown) {
+        whileShown(box);
+    }
     if (!nextIs(BoxKind::Input, box)) {
         return {};
     }
@@ -111,6 +117,9 @@ ScriptedDialogs::~ScriptedDialogs()
 bool ScriptedPlatform::printWindowImage(forms::WindowId window)
 {
     printed.push_back(window);
+    if (onPrint) {
+        onPrint(window);
+    }
     return printSucceeds;
 }
 

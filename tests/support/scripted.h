@@ -41,6 +41,9 @@ class ScriptedDialogs : public forms::Dialogs {
     std::size_t pending() const { return script_.size(); }
     const ShownBox& last() const { return shown.back(); }
     std::vector<ShownBox> shown;
+    // Runs while a message or input box is up, before it is answered, so a
+    // test can see what the window shows behind it.
+    std::function<void(const ShownBox&)> whileShown;
 
     ~ScriptedDialogs() override;
 
@@ -58,6 +61,7 @@ class ScriptedDialogs : public forms::Dialogs {
 class ScriptedPlatform : public forms::Platform {
   public:
     forms::Date date{2026, 12, 21};
+    std::string shortDate = "12/21/2026";
     bool printSucceeds = true;
     forms::ScreenSize screen{1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel};
 
@@ -69,13 +73,24 @@ class ScriptedPlatform : public forms::Platform {
     std::vector<forms::WindowId> closedWindows;
     // Runs when closeWindow is called, so a test can unload the window's logic.
     std::function<void(forms::WindowId)> onClose;
+    // Runs as the window is printed, so a test can see what the page shows.
+    std::function<void(forms::WindowId)> onPrint;
+    // Runs when showWindow is called, so a test can load the window's logic.
+    std::function<void(forms::WindowId)> onShow;
 
     forms::Date today() override { return date; }
+    std::string todayShortDate() override { return shortDate; }
     void beep() override { ++beeps; }
     bool printWindowImage(forms::WindowId window) override;
     void endProgram() override { ++endProgramCalls; }
     forms::ScreenSize screenSize() override { return screen; }
-    void showWindow(forms::WindowId window) override { shownWindows.push_back(window); }
+    void showWindow(forms::WindowId window) override
+    {
+        shownWindows.push_back(window);
+        if (onShow) {
+            onShow(window);
+        }
+    }
     void hideWindow(forms::WindowId window) override { hiddenWindows.push_back(window); }
     void closeWindow(forms::WindowId window) override;
 };

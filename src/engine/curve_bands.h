@@ -1,7 +1,7 @@
 // The curve bands: the closed-position pressure chooses the curve exponents.
 #pragma once
 
-namespace entry {
+namespace engine {
 
 // Applies to the whole numbers up to `last` that no earlier band takes.
 struct CurveBand {
@@ -17,4 +17,4 @@ inline constexpr double kDriveCurveExponent = 3;
 // The first band whose last value is at least the pressure; none above 150.
 const CurveBand* FindCurveBand(double peakPressurePct);
 
-} // namespace entry
+} // namespace engine

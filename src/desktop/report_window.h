@@ -1,0 +1,49 @@
+// The report windows FanReport and PumpReport on Qt: one window class for
+// both variants, drawing a reports::ReportForm and forwarding its events to
+// reports::SummaryReport.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "desktop/adapters.h"
+#include "desktop/window_host.h"
+#include "program/session.h"
+#include "reports/summary_report.h"
+
+namespace desktop {
+
+class ReportWindow : public QWidget, public HostedWindow {
+    Q_OBJECT
+  public:
+    ReportWindow(program::Session& session, engine::SystemKind kind, WindowHost& host,
+                 QWidget* owner);
+    ~ReportWindow() override;
+
+    QWidget* widget() override { return this; }
+    void load() override;
+    void unload() override;
+    void refresh() override;
+
+    reports::SummaryReport& report() { return *report_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildControls();
+    // Runs one event of the report's logic, then every window redraws.
+    template <typename Event> void forward(Event&& event);
+
+    WindowHost& host_;
+    std::unique_ptr<reports::SummaryReport> report_;
+    Bindings bindings_;
+    forms::Rect placed_{-1, -1, -1, -1};
+};
+
+// Registers FanReport and PumpReport with the host.
+void RegisterReportWindows(WindowHost& host, program::Session& session);
+
+} // namespace desktop

@@ -1,0 +1,106 @@
+#include "screens/report_command.h"
+
+#include "program/sample_data.h"
+#include "program/screen_variant.h"
+#include "program/stages.h"
+#include "program/status_line.h"
+
+namespace screens {
+
+namespace {
+
+void OfferSampleData(program::Session& s, const program::ComparisonForm& f)
+{
+    program::CloseValueLists(s);
+    if (!f.Text[program::kSavingsVsMethodABox].text.empty() &&
+        !f.Text[program::kSavingsVsMethodBBox].text.empty()) {
+        LoadSampleData(s);
+        return;
+    }
+    const catalogue::MessageCatalogue& msg = s.msg;
+    const forms::Answer answer = s.dialogs.messageBox(
+        forms::Paragraphs({msg.MsgSamplePrompt, msg.MsgSampleYes, msg.MsgSampleNo}),
+        msg.MsgSampleTitle, forms::BoxStyle::YesNo);
+    s.state.scratch.MessageAnswer = answer == forms::Answer::Yes ? "Yes" : "No";
+    if (answer == forms::Answer::Yes) {
+        LoadSampleData(s);
+    }
+}
+
+// The unit code of the selected option, or none.
+const char* SelectedUnitCode(const program::ComparisonForm& f)
+{
+    if (f.Option1.value) {
+        return "MT";
+    }
+    if (f.Option2.value) {
+        return "UK";
+    }
+    if (f.Option3.value) {
+        return "US";
+    }
+    return nullptr;
+}
+
+// True when the report window opened.
+bool OpenReport(program::Session& s, program::ComparisonForm& f)
+{
+    const catalogue::MessageCatalogue& msg = s.msg;
+    if (f.mnudemofile.caption != msg.MsgMenuReport) {
+        OfferSampleData(s, f);
+        return false;
+    }
+    if (f.Text[program::kSavingsVsMethodABox].text.empty() ||
+        f.Text[program::kSavingsVsMethodBBox].text.empty()) {
+        s.dialogs.messageBox(msg.MsgReportNeedsCalc, msg.MsgReportErrorTitle,
+                             forms::BoxStyle::Exclamation);
+        return false;
+    }
+    const char* unitCode = SelectedUnitCode(f);
+    if (unitCode == nullptr) {
+        s.dialogs.messageBox(forms::Paragraphs({msg.MsgReportNoUnits, msg.MsgReportInvalid}),
+                             msg.MsgReportUnitsErrorTitle, forms::BoxStyle::QuestionOk);
+        return false;
+    }
+    s.state.program.UnitCode = unitCode;
+    f.mnudemofile.caption = msg.MsgMenuLoadingForm;
+    // A report still open shows an earlier Calculate: a new load fills it afresh.
+    const forms::WindowId report = program::VariantOf(f.kind).reportWindow;
+    s.platform.closeWindow(report);
+    s.platform.showWindow(report);
+    f.mnudemofile.caption = msg.MsgMenuReport;
+    return true;
+}
+
+} // namespace
+
+void ReportCommand(program::Session& s, program::ComparisonForm& f)
+{
+    if (s.state.tutorial.StageLocked[program::StageReport] != 1 && OpenReport(s, f)) {
+        // The report window's load moves the tutorial on instead.
+        return;
+    }
+    program::StageHandOff(s, program::StageReport);
+}
+
+void LoadSampleData(program::Session& s)
+{
+    program::WriteSampleRecords(s.state, s.state.program.CurrentSystemKind);
+    program::ComparisonForm* f = s.screen();
+    if (f == nullptr) {
+        return;
+    }
+    program::WriteSampleBoxes(*f);
+    // US selected without committing a unit choice: the option's click stops
+    // the blink and then ignores the locked units stage.
+    s.state.tutorial.StageLocked[program::StageUnits] = 1;
+    f->Option1.visible = false;
+    f->Option2.visible = false;
+    f->Option1.value = false;
+    f->Option2.value = false;
+    f->Option3.value = true;
+    f->Timer2.enabled = false;
+    s.state.tutorial.StageLocked[program::StageUnits] = 0;
+}
+
+} // namespace screens

@@ -1,0 +1,14 @@
+// The Report command: the report window once results exist, the sample
+// application before.
+#pragma once
+
+#include "program/comparison_form.h"
+#include "program/session.h"
+
+namespace screens {
+
+void ReportCommand(program::Session& s, program::ComparisonForm& f);
+// The sample application into the records and the boxes of the open screen.
+void LoadSampleData(program::Session& s);
+
+} // namespace screens

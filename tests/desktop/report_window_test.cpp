@@ -1,0 +1,343 @@
+// The report windows on Qt: every control at its place, readable and whole,
+// the value boxes as read-only displays in their colours, and the buttons,
+// the close box and Esc reaching the report's logic.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "desktop/geometry.h"
+#include "desktop/picture_widget.h"
+#include "desktop/program_look.h"
+#include "program/stages.h"
+#include "program_fixture.h"
+#include "screens/report_command.h"
+
+using desktop::ReportWindow;
+using desktop::ToPixels;
+using forms::WindowId;
+
+Q_DECLARE_METATYPE(forms::WindowId)
+
+namespace {
+
+struct Named {
+    QString name;
+    const forms::Label* label;
+    const forms::TextBox* box;
+};
+
+template <typename Family>
+void AddFamily(std::vector<Named>& all, const char* name, const Family& family)
+{
+    for (std::size_t i = 0; i < family.size(); ++i) {
+        const QString numbered = QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+        if constexpr (std::is_same_v<typename Family::value_type, forms::Label>) {
+            all.push_back({numbered, &family[i], nullptr});
+        } else {
+            all.push_back({numbered, nullptr, &family[i]});
+        }
+    }
+}
+
+// Every label and value box of a report with its widget's name.
+std::vector<Named> Controls(const reports::ReportForm& f)
+{
+    std::vector<Named> all{
+        {"Label2", &f.Label2, nullptr},   {"Label7", &f.Label7, nullptr},
+        {"Label10", &f.Label10, nullptr}, {"Label11", &f.Label11, nullptr},
+        {"Label12", &f.Label12, nullptr}, {"Label13", &f.Label13, nullptr},
+        {"Label14", &f.Label14, nullptr}, {"Label15", &f.Label15, nullptr},
+        {"Label16", &f.Label16, nullptr}, {"Label21", &f.Label21, nullptr},
+        {"Label22", &f.Label22, nullptr}, {"Label23", &f.Label23, nullptr},
+        {"Label24", &f.Label24, nullptr}, {"Label25", &f.Label25, nullptr},
+        {"Text2", nullptr, &f.Text2},     {"Text3", nullptr, &f.Text3},
+        {"Text4", nullptr, &f.Text4},     {"Text6", nullptr, &f.Text6},
+        {"Text7", nullptr, &f.Text7},     {"Text8", nullptr, &f.Text8},
+        {"Text9", nullptr, &f.Text9},     {"Text10", nullptr, &f.Text10},
+        {"Text11", nullptr, &f.Text11},   {"Text12", nullptr, &f.Text12},
+        {"Text13", nullptr, &f.Text13},   {"Text14", nullptr, &f.Text14},
+        {"Text15", nullptr, &f.Text15},   {"Text16", nullptr, &f.Text16},
+        {"Text17", nullptr, &f.Text17},   {"Text19", nullptr, &f.Text19},
+        {"Text20", nullptr, &f.Text20},   {"Text21", nullptr, &f.Text21},
+        {"Text22", nullptr, &f.Text22},   {"Text23", nullptr, &f.Text23},
+        {"Text24", nullptr, &f.Text24},
+    };
+    AddFamily(all, "Label1", f.Label1);
+    AddFamily(all, "Label4", f.Label4);
+    AddFamily(all, "Label5", f.Label5);
+    AddFamily(all, "Label6", f.Label6);
+    AddFamily(all, "Label8", f.Label8);
+    AddFamily(all, "Label9", f.Label9);
+    AddFamily(all, "Label17", f.Label17);
+    AddFamily(all, "Label18", f.Label18);
+    AddFamily(all, "Label19", f.Label19);
+    AddFamily(all, "Label20", f.Label20);
+    AddFamily(all, "Label27", f.Label27);
+    AddFamily(all, "Text1", f.Text1);
+    AddFamily(all, "Text18", f.Text18);
+    AddFamily(all, "Text25", f.Text25);
+    return all;
+}
+
+// The fan or pump screen with the sample application and results as a
+// Calculate leaves them, ready for the Report command.
+program::ComparisonForm& ScreenWithResults(desktop_testing::Program& program, WindowId screen)
+{
+    desktop::ComparisonWindow* window = program.open(screen);
+    program::ComparisonForm& f = window->screen().form();
+    screens::LoadSampleData(program.session);
+    program::ComparisonResults& r = program.state.results;
+    r.AnnualKwh = {141892.4, 105750.2, 68632.1};
+    r.AnnualCost = {14189.24, 10575.02, 6863.21};
+    r.AvgEfficiency = {0.5812, 0.5799, 0.7611};
+    r.SavingsVsMethodA = 7326.03;
+    r.SavingsVsMethodB = 3711.81;
+    f.Text[23].text = "7,326";
+    f.Text[24].text = "3,712";
+    f.mnudemofile.caption = program.msg.MsgMenuReport;
+    return f;
+}
+
+ReportWindow* OpenReport(desktop_testing::Program& program, WindowId screen)
+{
+    const bool fan = screen == WindowId::FanPrg;
+    dynamic_cast<desktop::ComparisonWindow*>(program.host.find(screen))->screen().clickMnuReport();
+    return dynamic_cast<ReportWindow*>(
+        program.host.find(fan ? WindowId::FanReport : WindowId::PumpReport));
+}
+
+} // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanup() { desktop_testing::StopModalWatches(); }
+    void everyControlStandsWholeAtItsPlace_data();
+    void everyControlStandsWholeAtItsPlace();
+    void valuesAreReadOnlyDisplaysInTheirColours();
+    void exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn_data();
+    void exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn();
+    void saveAndPrintStandReadyAndExitHasTheFocus();
+    void escapeEndsTheProgram();
+    void reportCommandWhileOpenShowsTheNewResults();
+};
+
+void ReportWindowTest::initTestCase()
+{
+    // The program's face and text size, which the layout is made for.
+    desktop::ApplyProgramLook(*qApp);
+}
+
+void ReportWindowTest::everyControlStandsWholeAtItsPlace_data()
+{
+    QTest::addColumn<WindowId>("screen");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QString>("units");
+    QTest::newRow("fan US") << WindowId::FanPrg << QSize(858, 600) << "US";
+    QTest::newRow("pump US") << WindowId::PumpPrg << QSize(813, 600) << "US";
+    QTest::newRow("fan Metric") << WindowId::FanPrg << QSize(858, 600) << "MT";
+    QTest::newRow("pump UK") << WindowId::PumpPrg << QSize(813, 600) << "UK";
+}
+
+void ReportWindowTest::everyControlStandsWholeAtItsPlace()
+{
+    QFETCH(WindowId, screen);
+    QFETCH(QSize, outer);
+    QFETCH(QString, units);
+    desktop_testing::Program program;
+    program::ComparisonForm& f = ScreenWithResults(program, screen);
+    if (units != QStringLiteral("US")) {
+        f.Option3.value = false;
+        (units == QStringLiteral("UK") ? f.Option2 : f.Option1).value = true;
+    }
+    ReportWindow* window = OpenReport(program, screen);
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->frameGeometry().size(), outer);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(window->windowTitle(), QStringLiteral("OPERATIONAL COMPARISON"));
+
+    const reports::ReportForm& form = window->report().form();
+    const std::vector<Named> all = Controls(form);
+    QStringList faults;
+    for (const Named& control : all) {
+        auto* widget = window->findChild<QWidget*>(control.name);
+        QVERIFY2(widget != nullptr, qPrintable(control.name));
+        const forms::Rect& rect = control.label ? control.label->rect : control.box->rect;
+        QCOMPARE(widget->geometry(), ToPixels(rect));
+        QVERIFY2(widget->isVisible(), qPrintable(control.name));
+        if (!window->rect().contains(widget->geometry())) {
+            faults << control.name + " sticks out of the window";
+        }
+        // Nothing is cut off: each text fits its control.
+        const QFontMetrics metrics(widget->font());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(label->width()) <= label->height()
+                                  : metrics.horizontalAdvance(label->text()) <= label->width();
+            if (label->text().isEmpty() || !fits) {
+                faults << control.name + " does not show \"" + label->text() + "\" whole";
+            }
+        } else {
+            auto* box = qobject_cast<QLineEdit*>(widget);
+            if (metrics.horizontalAdvance(box->text()) + 4 > box->width() ||
+                metrics.height() > box->height()) {
+                faults << control.name + " does not show \"" + box->text() + "\" whole";
+            }
+        }
+    }
+    // Nor does any control lie over another.
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const QRect a = window->findChild<QWidget*>(all[i].name)->geometry();
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            if (a.intersects(window->findChild<QWidget*>(all[j].name)->geometry())) {
+                faults << all[i].name + " lies over " + all[j].name;
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QCOMPARE(window->findChild<QLineEdit*>("Text25(1)")->text(),
+             screen == WindowId::FanPrg ? QStringLiteral("15254.1") : QStringLiteral("9504"));
+    QVERIFY(window->findChild<QLabel*>("Label3")->isHidden());
+    QCOMPARE(window->findChild<desktop::PictureWidget*>("Picture1")->artwork(),
+             screen == WindowId::FanPrg ? forms::Artwork::ReportFan : forms::Artwork::ReportPump);
+    for (const char* name :
+         {"Picture1", "footRule", "systemRule", "Command1", "Command2", "Command3"}) {
+        auto* widget = window->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(widget != nullptr && widget->isVisible(), name);
+        QVERIFY2(window->rect().contains(widget->geometry()), name);
+    }
+    // The buttons stand side by side without touching.
+    const QRect save = window->findChild<QPushButton*>("Command2")->geometry();
+    const QRect print = window->findChild<QPushButton*>("Command3")->geometry();
+    const QRect exit = window->findChild<QPushButton*>("Command1")->geometry();
+    QVERIFY(save.right() < print.left() && print.right() < exit.left());
+}
+
+void ReportWindowTest::valuesAreReadOnlyDisplaysInTheirColours()
+{
+    desktop_testing::Program program;
+    ScreenWithResults(program, WindowId::PumpPrg);
+    ReportWindow* window = OpenReport(program, WindowId::PumpPrg);
+    const reports::ReportForm& form = window->report().form();
+    for (const Named& control : Controls(form)) {
+        if (control.box == nullptr) {
+            continue;
+        }
+        auto* box = window->findChild<QLineEdit*>(control.name);
+        QVERIFY2(!box->isEnabled() && !box->hasFrame(), qPrintable(control.name));
+        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        // Its colour shows although the box takes no input.
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
+                 desktop::ToQColor(control.box->foreColor));
+    }
+    QCOMPARE(form.Text8.foreColor, form.Label4[1].foreColor);
+    QCOMPARE(form.Text11.foreColor, form.Label6[1].foreColor);
+    QCOMPARE(form.Text24.foreColor, form.Label8[2].foreColor);
+    QVERIFY(!(form.Text8.foreColor == form.Text10.foreColor));
+    QCOMPARE(window->findChild<QLabel*>("Label2")->palette().color(QPalette::WindowText),
+             QColor(Qt::red));
+    QVERIFY(window->findChild<QPushButton*>("Command1")->font().italic());
+    QVERIFY(window->findChild<QPushButton*>("Command1")->font().bold());
+}
+
+void ReportWindowTest::exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn_data()
+{
+    QTest::addColumn<bool>("byExit");
+    QTest::newRow("Exit") << true;
+    QTest::newRow("close box") << false;
+}
+
+void ReportWindowTest::exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn()
+{
+    QFETCH(bool, byExit);
+    desktop_testing::Program program;
+    program.state.tutorial.TutorialMode = 1;
+    program::ComparisonForm& f = ScreenWithResults(program, WindowId::FanPrg);
+    program::UnlockAllStages(program.state.tutorial);
+    ReportWindow* window = OpenReport(program, WindowId::FanPrg);
+    QVERIFY(window != nullptr);
+    f.Timer1.enabled = false;
+    QPointer<ReportWindow> alive(window);
+    bool asked = false;
+    desktop_testing::WhenModalShows([&](QWidget* modal) {
+        asked = true;
+        modal->close();
+    });
+    if (byExit) {
+        QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    } else {
+        window->close();
+    }
+    QVERIFY(program.host.find(WindowId::FanReport) == nullptr);
+    QTRY_VERIFY(alive.isNull());
+    QVERIFY(!asked);
+    QVERIFY(f.Timer1.enabled);
+    QCOMPARE(f.Timer1.intervalMs, 200);
+    QVERIFY(program.host.find(WindowId::FanPrg)->widget()->isVisible());
+    QCOMPARE(program.endProgramCalls, 0);
+}
+
+void ReportWindowTest::saveAndPrintStandReadyAndExitHasTheFocus()
+{
+    desktop_testing::Program program;
+    ScreenWithResults(program, WindowId::FanPrg);
+    ReportWindow* window = OpenReport(program, WindowId::FanPrg);
+    auto* save = window->findChild<QPushButton*>("Command2");
+    auto* print = window->findChild<QPushButton*>("Command3");
+    auto* exit = window->findChild<QPushButton*>("Command1");
+    QCOMPARE(save->text(), QStringLiteral("&Save File"));
+    QCOMPARE(print->text(), QStringLiteral("Print"));
+    QCOMPARE(exit->text(), QStringLiteral("Exit"));
+    QVERIFY(save->isEnabled() && print->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::focusWidget(), exit);
+    exit->setFocus();
+    // Tab runs through the three buttons only.
+    QTest::keyClick(exit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), save);
+    QTest::keyClick(save, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), print);
+    QTest::keyClick(print, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), exit);
+    // Space on the focused Exit closes the report.
+    QTest::keyClick(exit, Qt::Key_Space);
+    QVERIFY(program.host.find(WindowId::FanReport) == nullptr);
+}
+
+void ReportWindowTest::escapeEndsTheProgram()
+{
+    desktop_testing::Program program;
+    ScreenWithResults(program, WindowId::PumpPrg);
+    ReportWindow* window = OpenReport(program, WindowId::PumpPrg);
+    auto* exit = window->findChild<QPushButton*>("Command1");
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_F9);
+    QCOMPARE(program.endProgramCalls, 0);
+    QTest::keyClick(exit, Qt::Key_Escape);
+    QCOMPARE(program.endProgramCalls, 1);
+}
+
+void ReportWindowTest::reportCommandWhileOpenShowsTheNewResults()
+{
+    desktop_testing::Program program;
+    ScreenWithResults(program, WindowId::FanPrg);
+    ReportWindow* first = OpenReport(program, WindowId::FanPrg);
+    QCOMPARE(first->findChild<QLineEdit*>("Text8")->text(), QStringLiteral("141,892"));
+    QPointer<ReportWindow> old(first);
+    program.state.results.AnnualKwh[0] = 150000;
+    ReportWindow* second = OpenReport(program, WindowId::FanPrg);
+    QVERIFY(second != nullptr);
+    QCOMPARE(second->findChild<QLineEdit*>("Text8")->text(), QStringLiteral("150,000"));
+    QVERIFY(second->isVisible());
+    QTRY_VERIFY(old.isNull());
+}
+
+QTEST_MAIN(ReportWindowTest)
+#include "report_window_test.moc"
