@@ -7,7 +7,7 @@
 
 #include "calculate/calculate.h"
 #include "calculate/motor_rating.h"
-#include "entry/curve_selection.h"
+#include "engine/curve_bands.h"
 #include "fuzz_input.h"
 #include "fuzz_program.h"
 #include "screens/comparison_screen.h"
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // The curve that the closed-position pressure picks.
-    if (const entry::CurveBand* band = entry::FindCurveBand(100 + in.below(51)); !in.oneIn(3)) {
+    if (const engine::CurveBand* band = engine::FindCurveBand(100 + in.below(51)); !in.oneIn(3)) {
         const bool fan = f.kind == engine::SystemKind::Fan;
         p.state.inputs.CurveExponentMethodA = fan ? band->fanMethodA : band->pumpMethodA;
         p.state.inputs.CurveExponentMethodB = fan ? band->fanMethodB : band->pumpMethodB;

@@ -57,15 +57,9 @@ void CheckBoxNumber(std::string_view where, const std::string& text)
     }
     std::string plain = text;
     std::erase(plain, ',');
-    if (engine::ReadWholeNumber(plain)) {
-        return;
+    if (!engine::ReadWholeNumber(plain)) {
+        Fail("a number that does not read back", std::string(where) + ": \"" + text + "\"");
     }
-    // Known, left to mend: a rating just under the largest double is written
-    // as 309 digits that round above it.
-    if (std::min(plain.find('.'), plain.size()) - (plain[0] == '-') >= 309) {
-        return;
-    }
-    Fail("a number that does not read back", std::string(where) + ": \"" + text + "\"");
 }
 
 } // namespace

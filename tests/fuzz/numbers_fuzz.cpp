@@ -25,7 +25,8 @@ constexpr const char* kPatterns[] = {
     ".####", "##.0#", "##0.##", "#0.##", "#,###,###,###.##"};
 
 // Texts of 15 significant digits that round above the largest double read
-// back as no number; showing them at all is the known fault left to mend.
+// back as no number; the steps treat such a number as beyond the program's
+// capability and never show it.
 bool RoundsAboveLargest(double value)
 {
     return std::fabs(value) > 1.79769313486231e308;
