@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, when missing.
+# With "sanitize", also clang, its sanitizer and fuzzer runtimes and llvm's
+# symbolizer for the sanitizer build.
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev libgtest-dev
           libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core)
+if [[ ${1:-} == sanitize ]]; then
+    packages+=(clang libclang-rt-14-dev llvm)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
