@@ -64,12 +64,6 @@ engine::Value& FieldOf(AppState& state, const SampleEntry& entry)
 
 } // namespace
 
-double SampleBoxValue(engine::SystemKind kind, int box)
-{
-    const SampleEntry* entry = Find(box);
-    return entry == nullptr ? 0 : ValueFor(*entry, kind);
-}
-
 std::string SampleBoxText(engine::SystemKind kind, int box)
 {
     const SampleEntry* entry = Find(box);

@@ -12,8 +12,6 @@ namespace program {
 inline constexpr const char* kSampleUnitCode = "US";
 inline constexpr double kSamplePeakPressurePct = 120;
 
-// The sample's value for a data table box, Text2 to Text22 (0 for any other).
-double SampleBoxValue(engine::SystemKind kind, int box);
 // The box's text as the sample writes it ("16949"; "" for a box it leaves alone).
 std::string SampleBoxText(engine::SystemKind kind, int box);
 

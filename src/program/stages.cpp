@@ -44,7 +44,7 @@ void ReportWindowRearm(program::Session& s)
         return;
     }
     if (ComparisonForm* f = s.screen()) {
-        f->Timer1.intervalMs = 200;
+        f->Timer1.intervalMs = kStageIntervalMs;
         f->Timer1.enabled = true;
     }
 }

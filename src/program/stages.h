@@ -6,11 +6,14 @@
 
 namespace program {
 
+// Timer1's interval for the tick that a hand-off or the report window starts.
+inline constexpr int kStageIntervalMs = 200;
+
 void StageHandOff(program::Session& s, program::TutorialStage stage);
 // The unit choice's hand-off: also opens the units stage again when the
 // tutorial is not waiting for it.
 void UnitsStageHandOff(program::Session& s);
-// The report window's load and exit: re-arm the tutorial timer (200 ms).
+// The report window's load and exit: re-arm the tutorial timer.
 void ReportWindowRearm(program::Session& s);
 
 void LockAllStages(program::TutorialState& t);

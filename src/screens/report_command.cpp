@@ -4,16 +4,22 @@
 #include "program/screen_variant.h"
 #include "program/stages.h"
 #include "program/status_line.h"
+#include "screens/units_reset.h"
 
 namespace screens {
 
 namespace {
 
+bool BothSavingsShown(const program::ComparisonForm& f)
+{
+    return !f.Text[program::kSavingsVsMethodABox].text.empty() &&
+           !f.Text[program::kSavingsVsMethodBBox].text.empty();
+}
+
 void OfferSampleData(program::Session& s, const program::ComparisonForm& f)
 {
     program::CloseValueLists(s);
-    if (!f.Text[program::kSavingsVsMethodABox].text.empty() &&
-        !f.Text[program::kSavingsVsMethodBBox].text.empty()) {
+    if (BothSavingsShown(f)) {
         LoadSampleData(s);
         return;
     }
@@ -27,21 +33,6 @@ void OfferSampleData(program::Session& s, const program::ComparisonForm& f)
     }
 }
 
-// The unit code of the selected option, or none.
-const char* SelectedUnitCode(const program::ComparisonForm& f)
-{
-    if (f.Option1.value) {
-        return "MT";
-    }
-    if (f.Option2.value) {
-        return "UK";
-    }
-    if (f.Option3.value) {
-        return "US";
-    }
-    return nullptr;
-}
-
 // True when the report window opened.
 bool OpenReport(program::Session& s, program::ComparisonForm& f)
 {
@@ -50,8 +41,7 @@ bool OpenReport(program::Session& s, program::ComparisonForm& f)
         OfferSampleData(s, f);
         return false;
     }
-    if (f.Text[program::kSavingsVsMethodABox].text.empty() ||
-        f.Text[program::kSavingsVsMethodBBox].text.empty()) {
+    if (!BothSavingsShown(f)) {
         s.dialogs.messageBox(msg.MsgReportNeedsCalc, msg.MsgReportErrorTitle,
                              forms::BoxStyle::Exclamation);
         return false;

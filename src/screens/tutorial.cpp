@@ -17,7 +17,6 @@ using M = catalogue::MessageCatalogue;
 using catalogue::CatalogueText;
 
 constexpr int kLastStep = 11;
-constexpr int kStageIntervalMs = 200;
 constexpr int kBlinkIntervalMs = 500;
 constexpr const char* kUnitsInstruction = "Select a unit of measure to be used when entering data.";
 
@@ -290,7 +289,7 @@ void OpenTutorialStage(program::Session& s, program::ComparisonForm& f,
 {
     program::TutorialState& t = s.state.tutorial;
     ++t.CurrentTutorialStep;
-    f.Timer1.intervalMs = kStageIntervalMs;
+    f.Timer1.intervalMs = program::kStageIntervalMs;
     t.StageLocked[stage] = 0;
     t.StageWaiting[stage] = 1;
 }

@@ -26,6 +26,17 @@ constexpr std::array<UnitOption, 3> kUnitOptions{{
     {&program::ComparisonForm::Option3, &program::ProgramState::UnitsUS, "US"},
 }};
 
+// The first selected option in the order the choice tests them, or none.
+const UnitOption* SelectedOption(const program::ComparisonForm& f)
+{
+    for (const UnitOption& option : kUnitOptions) {
+        if ((f.*option.option).value) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
 void ClearRecords(program::AppState& a)
 {
     ZeroComparisonRecords(a);
@@ -70,24 +81,25 @@ void CommitUnitChoice(program::Session& s)
 {
     program::ProgramState& p = s.state.program;
     s.state.tutorial.StageLocked[program::StageUnits] = 1;
-    if (program::ComparisonForm* f = s.screen()) {
-        for (const UnitOption& chosen : kUnitOptions) {
-            if (!(f->*chosen.option).value) {
-                continue;
+    program::ComparisonForm* f = s.screen();
+    if (const UnitOption* chosen = f == nullptr ? nullptr : SelectedOption(*f)) {
+        for (const UnitOption& other : kUnitOptions) {
+            if (other.option != chosen->option) {
+                (f->*other.option).visible = false;
+                (f->*other.option).value = false;
             }
-            for (const UnitOption& other : kUnitOptions) {
-                if (other.option != chosen.option) {
-                    (f->*other.option).visible = false;
-                    (f->*other.option).value = false;
-                }
-            }
-            p.*chosen.flag = 1;
-            p.UnitCode = chosen.unitCode;
-            p.UnitsChosen = 1;
-            break;
         }
+        p.*chosen->flag = 1;
+        p.UnitCode = chosen->unitCode;
+        p.UnitsChosen = 1;
     }
     program::UnitsStageHandOff(s);
+}
+
+const char* SelectedUnitCode(const program::ComparisonForm& f)
+{
+    const UnitOption* chosen = SelectedOption(f);
+    return chosen == nullptr ? nullptr : chosen->unitCode;
 }
 
 void ResetCommand(program::Session& s, engine::SystemKind own)

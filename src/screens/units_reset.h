@@ -12,6 +12,8 @@ void ClickUnitOption(program::Session& s, program::ComparisonForm& f, int option
 // Fixes the unit system from the selected option of the current screen and
 // hands the units stage on.
 void CommitUnitChoice(program::Session& s);
+// "MT", "UK" or "US" for the first selected option of f, or none.
+const char* SelectedUnitCode(const program::ComparisonForm& f);
 // The Reset command of the screen of the given kind.
 void ResetCommand(program::Session& s, engine::SystemKind own);
 // Clears the records and the data table of the current screen and frees its
