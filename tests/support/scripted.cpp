@@ -130,7 +130,7 @@ void ScriptedPlatform::enableWindow(forms::WindowId window, bool enabled)
     if (enabled) {
         disabled.erase(window);
     } else {
-        disabled[window] = true;
+        disabled.insert(window);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 #include <functional>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,7 +79,7 @@ class ScriptedPlatform : public forms::Platform {
     // Runs when showWindow is called, so a test can load the window's logic.
     std::function<void(forms::WindowId)> onShow;
     // Windows that enableWindow disabled and did not enable again.
-    std::map<forms::WindowId, bool> disabled;
+    std::set<forms::WindowId> disabled;
 
     // Labels are measured in a fixed-pitch font: every character this wide,
     // every line this high, lines broken at the line feeds (a carriage
