@@ -177,9 +177,10 @@ void ReportWindow::showEvent(QShowEvent* event)
 void RegisterReportWindows(WindowHost& host, program::Session& session)
 {
     for (const engine::SystemKind kind : {engine::SystemKind::Fan, engine::SystemKind::Pump}) {
-        host.registerWindow(program::VariantOf(kind).reportWindow, [&host, &session, kind](QWidget* owner) -> HostedWindow* {
-            return new ReportWindow(session, kind, host, owner);
-        });
+        host.registerWindow(program::VariantOf(kind).reportWindow,
+                            [&host, &session, kind](QWidget* owner) -> HostedWindow* {
+                                return new ReportWindow(session, kind, host, owner);
+                            });
     }
 }
 

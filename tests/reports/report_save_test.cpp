@@ -323,7 +323,7 @@ TEST(SaveFile, AFailedWriteIsNeverReportedAsSaved)
 TEST(SaveFile, AnExistingFileIsReplacedWithoutAQuestion)
 {
     ReportedScreen o;
-    reports::SummaryReport& report = SampleReport(o, SystemKind::Fan);
+    SampleReport(o, SystemKind::Fan);
     o.h.files.folder["FANDATA.TXT"] = std::string(10000, 'x');
     o.saveAs("FANDATA");
     const std::string& bytes = o.h.files.folder.at("FANDATA.TXT");
