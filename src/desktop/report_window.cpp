@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "desktop/geometry.h"
 #include "desktop/keys.h"
@@ -42,14 +43,7 @@ ReportWindow::~ReportWindow() = default;
 
 template <typename Event> void ReportWindow::forward(Event&& event)
 {
-    if (!report_->isLoaded()) {
-        return;
-    }
-    event();
-    if (report_->isLoaded()) {
-        refresh();
-    }
-    host_.refreshAll();
+    ForwardEvent(*report_, *this, host_, std::forward<Event>(event));
 }
 
 void ReportWindow::buildControls()
