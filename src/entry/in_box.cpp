@@ -61,9 +61,7 @@ void InBox::setText1(const std::string& text)
 
 void InBox::load()
 {
-    const forms::ScreenSize screen = session_.platform.screenSize();
-    window_.rect.left = (screen.widthTwips - kWidth) / 2;
-    window_.rect.top = (screen.heightTwips - kHeight) / 2;
+    forms::CentreOnScreen(window_, session_.platform);
     window_.visible = true;
     presetEntry();
 }

@@ -135,6 +135,14 @@ class Platform {
     virtual TextSize labelTextSize(const Label& label) = 0;
 };
 
+// Most windows centre themselves on the screen when they load.
+inline void CentreOnScreen(Window& window, Platform& platform)
+{
+    const ScreenSize screen = platform.screenSize();
+    window.rect.left = (screen.widthTwips - window.rect.width) / 2;
+    window.rect.top = (screen.heightTwips - window.rect.height) / 2;
+}
+
 // Key codes the windows care about.
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeyF9 = 120;

@@ -40,9 +40,7 @@ void SummaryReport::load()
         return;
     }
     program::ReportWindowRearm(s);
-    const forms::ScreenSize screen = s.platform.screenSize();
-    form_.window.rect.left = (screen.widthTwips - form_.window.rect.width) / 2;
-    form_.window.rect.top = (screen.heightTwips - form_.window.rect.height) / 2;
+    forms::CentreOnScreen(form_.window, s.platform);
 }
 
 void SummaryReport::clickCommand1()

@@ -54,9 +54,7 @@ void ComparisonScreen::load()
     form_.mnuback.enabled = false;
     s.state.program.CommentsOff = 1;
 
-    const forms::ScreenSize screen = s.platform.screenSize();
-    form_.window.rect.left = (screen.widthTwips - form_.window.rect.width) / 2;
-    form_.window.rect.top = (screen.heightTwips - form_.window.rect.height) / 2;
+    forms::CentreOnScreen(form_.window, s.platform);
 
     program::TutorialState& t = s.state.tutorial;
     if (t.TutorialMode == 0) {

@@ -12,13 +12,6 @@ forms::PictureButton Picture(forms::Artwork artwork, bool visible, forms::Rect r
     return picture;
 }
 
-void CentreOnScreen(forms::Window& window, forms::Platform& platform)
-{
-    const forms::ScreenSize screen = platform.screenSize();
-    window.rect.left = (screen.widthTwips - window.rect.width) / 2;
-    window.rect.top = (screen.heightTwips - window.rect.height) / 2;
-}
-
 void SetLabelCaption(forms::Label& label, std::string caption, forms::Platform& platform)
 {
     label.caption = std::move(caption);

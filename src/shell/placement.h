@@ -1,5 +1,5 @@
-// Placing the start screen's windows: centring on the screen and labels that
-// size themselves to their text.
+// Placing the start screen's windows: pictures, centring on the screen and
+// labels that size themselves to their text.
 #pragma once
 
 #include <string>
@@ -11,8 +11,7 @@ namespace shell {
 // A picture that shows a drawing and takes no clicks.
 forms::PictureButton Picture(forms::Artwork artwork, bool visible, forms::Rect rect);
 
-// Centres the window on the screen with the size that it has now.
-void CentreOnScreen(forms::Window& window, forms::Platform& platform);
+using forms::CentreOnScreen;
 
 // Sets a label's caption and gives it the size its text takes; a word-wrapped
 // label keeps its width.
