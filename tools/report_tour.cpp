@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
             program::ComparisonForm& f = screen.form();
             f.Option3.value = false;
             (units == "UK" ? f.Option2 : f.Option1).value = true;
-            state.program.UnitCode = unitArg.toStdString();
+            state.program.UnitCode = units;
             // A whole pressure keeps its point in these units.
             f.Text[9].text = engine::NumberText(9);
         }

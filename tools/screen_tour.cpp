@@ -8,16 +8,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
-#include "catalogue/message_catalogue.h"
 #include "desktop/comparison_window.h"
 #include "desktop/program_look.h"
-#include "desktop/qt_dialogs.h"
-#include "desktop/qt_platform.h"
 #include "desktop/window_host.h"
 #include "tour_support.h"
 
@@ -70,31 +66,25 @@ int main(int argc, char* argv[])
     desktop::ApplyProgramLook(app);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
-    const catalogue::MessageCatalogue catalogue = catalogue::MakeMessageCatalogue();
-    program::AppState state;
-    desktop::WindowHost host;
-    host.setExitWhenLastClosed(false);
-    desktop::QtDialogs dialogs(host);
-    desktop::QtPlatform platform(host);
-    program::Session session(catalogue, state, dialogs, platform);
-    desktop::RegisterComparisonWindows(host, session);
+    tour::Program<> p;
+    desktop::RegisterComparisonWindows(p.host, p.session);
 
     for (const auto id : {forms::WindowId::FanPrg, forms::WindowId::PumpPrg}) {
         const bool fan = id == forms::WindowId::FanPrg;
-        platform.showWindow(id);
-        auto* window = dynamic_cast<desktop::ComparisonWindow*>(host.find(id));
+        p.platform.showWindow(id);
+        auto* window = dynamic_cast<desktop::ComparisonWindow*>(p.host.find(id));
         screens::ComparisonScreen& screen = window->screen();
         tour::Settle(400);
         tour::Save(tour::Desktop(window), dir, fan ? "fan" : "pump");
 
         screen.clickOption(3);
         screen.clickPicture(2);
-        host.refreshAll();
+        p.host.refreshAll();
         tour::Settle(300);
         tour::Save(tour::Desktop(window), dir, fan ? "fan-motor-list" : "pump-motor-list");
 
         screen.clickPicture(4);
-        host.refreshAll();
+        p.host.refreshAll();
         tour::Settle(300);
         tour::Save(tour::Desktop(window), dir, fan ? "fan-point-count" : "pump-point-count");
 
@@ -118,20 +108,20 @@ int main(int argc, char* argv[])
         answer.start(500);
         screen.clickPicture(3);
         answer.stop();
-        host.refreshAll();
+        p.host.refreshAll();
         tour::Settle(300);
         tour::Save(tour::Desktop(window), dir,
                    fan ? "fan-efficiency-list" : "pump-efficiency-list");
-        platform.closeWindow(id);
+        p.platform.closeWindow(id);
         tour::Settle(200);
     }
 
     // The keyboard's view of the fan screen: the focus on the motor picture.
-    platform.showWindow(forms::WindowId::FanPrg);
-    auto* fan = dynamic_cast<desktop::ComparisonWindow*>(host.find(forms::WindowId::FanPrg));
+    p.platform.showWindow(forms::WindowId::FanPrg);
+    auto* fan = dynamic_cast<desktop::ComparisonWindow*>(p.host.find(forms::WindowId::FanPrg));
     screens::ComparisonScreen& screen = fan->screen();
     screen.clickOption(3);
-    host.refreshAll();
+    p.host.refreshAll();
     fan->activateWindow();
     if (QWidget* motor = fan->findChild<QWidget*>(QStringLiteral("Picture2"))) {
         motor->setFocus(Qt::TabFocusReason);
@@ -142,16 +132,16 @@ int main(int argc, char* argv[])
     // A box of each icon, with texts the program shows.
     {
         const BoxRecorder recorder(fan, dir, "box-style");
-        dialogs.messageBox(catalogue.MsgStaticHeadHelpFan, "Help screen",
-                           forms::BoxStyle::Information);
-        dialogs.messageBox(forms::Paragraphs({catalogue.MsgNoUnitsText1, catalogue.MsgNoUnitsText2,
-                                              catalogue.MsgNoUnitsText3}),
-                           catalogue.MsgNoUnitsTitle, forms::BoxStyle::Exclamation);
-        dialogs.messageBox("Do you want to include Demand Charges as part of the calculations?",
-                           "Calculate Payback Period?", forms::BoxStyle::QuestionYesNoDefaultNo);
-        dialogs.messageBox(catalogue.MsgAlreadySavedText1 + catalogue.MsgAlreadySavedText2 +
-                               "\n\n" + catalogue.MsgAlreadySavedText3Fan,
-                           catalogue.MsgAlreadySavedTitle, forms::BoxStyle::Critical);
+        p.dialogs.messageBox(p.msg.MsgStaticHeadHelpFan, "Help screen",
+                             forms::BoxStyle::Information);
+        p.dialogs.messageBox(forms::Paragraphs({p.msg.MsgNoUnitsText1, p.msg.MsgNoUnitsText2,
+                                                p.msg.MsgNoUnitsText3}),
+                             p.msg.MsgNoUnitsTitle, forms::BoxStyle::Exclamation);
+        p.dialogs.messageBox("Do you want to include Demand Charges as part of the calculations?",
+                             "Calculate Payback Period?", forms::BoxStyle::QuestionYesNoDefaultNo);
+        p.dialogs.messageBox(p.msg.MsgAlreadySavedText1 + p.msg.MsgAlreadySavedText2 + "\n\n" +
+                                 p.msg.MsgAlreadySavedText3Fan,
+                             p.msg.MsgAlreadySavedTitle, forms::BoxStyle::Critical);
     }
 
     // One whole entry and calculation, every box answered with its default.
@@ -174,14 +164,14 @@ int main(int argc, char* argv[])
         Pick(screen, false, "8760");
         screen.clickPicture(5);
         Pick(screen, false, "7.5");
-        host.refreshAll();
+        p.host.refreshAll();
         tour::Settle(200);
         tour::Save(tour::Desktop(fan), dir, "fan-entered");
         screen.clickCommand5();
-        host.refreshAll();
+        p.host.refreshAll();
         tour::Settle(200);
         tour::Save(tour::Desktop(fan), dir, "fan-calculated");
     }
-    host.closeAll();
+    p.host.closeAll();
     return 0;
 }

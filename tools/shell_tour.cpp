@@ -7,12 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "catalogue/message_catalogue.h"
 #include "desktop/comparison_window.h"
 #include "desktop/explanation_window.h"
 #include "desktop/program_look.h"
-#include "desktop/qt_dialogs.h"
-#include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
 #include "desktop/report_window.h"
 #include "desktop/shell_windows.h"
@@ -100,18 +97,11 @@ int main(int argc, char* argv[])
     desktop::ApplyProgramLook(app);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
-    const catalogue::MessageCatalogue catalogue = catalogue::MakeMessageCatalogue();
-    program::AppState state;
-    desktop::WindowHost host;
-    host.setExitWhenLastClosed(false);
-    desktop::QtDialogs dialogs(host);
-    DatedPlatform platform(host);
-    desktop::QtFiles files;
-    program::Session session(catalogue, state, dialogs, platform, files);
-    desktop::RegisterComparisonWindows(host, session);
-    desktop::RegisterReportWindows(host, session);
-    desktop::RegisterShellWindows(host, session);
-    ShellTour(host, platform, dir);
-    host.closeAll();
+    tour::Program<DatedPlatform> p;
+    desktop::RegisterComparisonWindows(p.host, p.session);
+    desktop::RegisterReportWindows(p.host, p.session);
+    desktop::RegisterShellWindows(p.host, p.session);
+    ShellTour(p.host, p.platform, dir);
+    p.host.closeAll();
     return 0;
 }

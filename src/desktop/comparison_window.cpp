@@ -60,14 +60,7 @@ ComparisonWindow::~ComparisonWindow() = default;
 
 template <typename Event> void ComparisonWindow::forward(Event&& event)
 {
-    if (!screen_->isLoaded()) {
-        return;
-    }
-    event();
-    if (screen_->isLoaded()) {
-        refresh();
-    }
-    host_.refreshAll();
+    ForwardEvent(*screen_, *this, host_, std::forward<Event>(event));
 }
 
 void ComparisonWindow::preparePictures()

@@ -38,7 +38,8 @@ ExplanationWindow::ExplanationWindow(program::Session& session, WindowHost& host
         forms::PictureButton* model;
         const char* name;
         int firstDot;
-    } pictures[] = {{&f.Picture1, "Picture1", 11}, {&f.Picture2, "Picture2", 1}};
+    } pictures[] = {{&f.Picture1, "Picture1", shell::HowWork::kFanFirstDot},
+                    {&f.Picture2, "Picture2", shell::HowWork::kPumpFirstDot}};
     for (const auto& picture : pictures) {
         auto& adapter = bindings_.add<PictureAdapter>(*picture.model, canvas_);
         adapter.widget()->setObjectName(QString::fromLatin1(picture.name));

@@ -1,6 +1,5 @@
 // What the start screen, the about box and the explanation window share on
-// Qt: their window model shown on a top-level window, and their events
-// forwarded to the window logic, after which every window redraws.
+// Qt: their window model shown on a top-level window.
 #pragma once
 
 #include <QObject>
@@ -40,20 +39,5 @@ class WindowModelView : public QObject {
     QSize leastInner_;
     forms::Rect placed_{-1, -1, -1, -1};
 };
-
-// Runs one event of a window logic, then the window and every other window
-// show their models again. Nothing runs once the logic has unloaded.
-template <typename Logic, typename Event>
-void ForwardEvent(Logic& logic, HostedWindow& window, WindowHost& host, Event&& event)
-{
-    if (!logic.isLoaded()) {
-        return;
-    }
-    event();
-    if (logic.isLoaded()) {
-        window.refresh();
-    }
-    host.refreshAll();
-}
 
 } // namespace desktop

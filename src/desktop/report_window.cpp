@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "desktop/geometry.h"
 #include "desktop/keys.h"
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
+#include "program/screen_variant.h"
 
 namespace desktop {
 
@@ -41,14 +43,7 @@ ReportWindow::~ReportWindow() = default;
 
 template <typename Event> void ReportWindow::forward(Event&& event)
 {
-    if (!report_->isLoaded()) {
-        return;
-    }
-    event();
-    if (report_->isLoaded()) {
-        refresh();
-    }
-    host_.refreshAll();
+    ForwardEvent(*report_, *this, host_, std::forward<Event>(event));
 }
 
 void ReportWindow::buildControls()
@@ -57,21 +52,19 @@ void ReportWindow::buildControls()
     const auto label = [this](forms::Label& model, const QString& name) {
         bindings_.add<LabelAdapter>(model, this).widget()->setObjectName(name);
     };
-    const auto labels = [&label](auto& family, const char* name) {
-        for (std::size_t i = 0; i < family.size(); ++i) {
-            label(family[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
-        }
-    };
     const auto box = [this](forms::TextBox& model, const QString& name) {
         LimitedLineEdit* edit = bindings_.add<TextBoxAdapter>(model, this).widget();
         edit->setObjectName(name);
         edit->setFocusPolicy(Qt::NoFocus);
     };
-    const auto boxes = [&box](auto& family, const char* name) {
-        for (std::size_t i = 0; i < family.size(); ++i) {
-            box(family[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+    // A numbered family, each member named "Name(i)".
+    const auto family = [](auto& members, const char* name, const auto& bind) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            bind(members[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
         }
     };
+    const auto labels = [&](auto& members, const char* name) { family(members, name, label); };
+    const auto boxes = [&](auto& members, const char* name) { family(members, name, box); };
 
     label(f.Label2, QStringLiteral("Label2"));
     label(f.Label7, QStringLiteral("Label7"));
@@ -178,11 +171,10 @@ void ReportWindow::showEvent(QShowEvent* event)
 void RegisterReportWindows(WindowHost& host, program::Session& session)
 {
     for (const engine::SystemKind kind : {engine::SystemKind::Fan, engine::SystemKind::Pump}) {
-        const forms::WindowId id = kind == engine::SystemKind::Fan ? forms::WindowId::FanReport
-                                                                   : forms::WindowId::PumpReport;
-        host.registerWindow(id, [&host, &session, kind](QWidget* owner) -> HostedWindow* {
-            return new ReportWindow(session, kind, host, owner);
-        });
+        host.registerWindow(program::VariantOf(kind).reportWindow,
+                            [&host, &session, kind](QWidget* owner) -> HostedWindow* {
+                                return new ReportWindow(session, kind, host, owner);
+                            });
     }
 }
 

@@ -92,13 +92,15 @@ HostedWindow* WindowHost::find(forms::WindowId id) const
     return it == open_.end() ? nullptr : it->second;
 }
 
-void WindowHost::refreshAll()
+void WindowHost::refreshAll(const HostedWindow* done)
 {
     // A refresh can close nothing, but copy in case a window's refresh
     // ever reaches the host.
     std::vector<HostedWindow*> windows;
     for (const auto& [id, window] : open_) {
-        windows.push_back(window);
+        if (window != done) {
+            windows.push_back(window);
+        }
     }
     for (HostedWindow* window : windows) {
         window->refresh();

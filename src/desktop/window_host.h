@@ -50,7 +50,8 @@ class WindowHost {
     void closeAll();
 
     HostedWindow* find(forms::WindowId id) const;
-    void refreshAll();
+    // Every window but `done`, which has just shown its models.
+    void refreshAll(const HostedWindow* done = nullptr);
     // The window a modal box belongs to: the active one, else any visible one.
     QWidget* dialogParent() const;
 
@@ -77,5 +78,20 @@ class WindowHost {
     int modalDepth_ = 0;
     bool exitWhenLastClosed_ = true;
 };
+
+// Runs one event of a window logic, then the window and every other window
+// show their models again. Nothing runs once the logic has unloaded.
+template <typename Logic, typename Event>
+void ForwardEvent(Logic& logic, HostedWindow& window, WindowHost& host, Event&& event)
+{
+    if (!logic.isLoaded()) {
+        return;
+    }
+    event();
+    if (logic.isLoaded()) {
+        window.refresh();
+    }
+    host.refreshAll(&window);
+}
 
 } // namespace desktop

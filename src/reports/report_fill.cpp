@@ -145,17 +145,14 @@ void SummaryReport::fill()
 
     const double annualHours = in.AnnualHours.number();
     const double maxFlow = in.MaxFlow.number();
-    for (std::size_t i = 0; i < engine::kPoints; ++i) {
-        r.ReportPointHours[i] = (annualHours * profile.TimePct[i].number()) * 0.01;
-        f.Text18[i].text = PointText(r.ReportPointHours[i], profile.TimePct[i]);
-    }
-    for (std::size_t i = 0; i < engine::kPoints; ++i) {
-        r.ReportPointFlowHours[i] =
-            (maxFlow * (profile.FlowPct[i].number() * 0.01)) * r.ReportPointHours[i];
-    }
     double flowHours = 0;
-    for (const double point : r.ReportPointFlowHours) {
-        flowHours += point;
+    for (std::size_t i = 0; i < engine::kPoints; ++i) {
+        const double flow = maxFlow * (profile.FlowPct[i].number() * 0.01);
+        r.ReportPointHours[i] = (annualHours * profile.TimePct[i].number()) * 0.01;
+        r.ReportPointFlowHours[i] = flow * r.ReportPointHours[i];
+        flowHours += r.ReportPointFlowHours[i];
+        f.Text18[i].text = PointText(r.ReportPointHours[i], profile.TimePct[i]);
+        f.Text25[i].text = PointText(flow, profile.FlowPct[i]);
     }
     // The flows are per minute: the volume moved in a year.
     r.TotalOperatingFlow = 60 * flowHours;
@@ -168,10 +165,6 @@ void SummaryReport::fill()
     f.Text22.text = format(r.AvgEfficiency[engine::MethodA], 6);
     f.Text23.text = format(r.AvgEfficiency[engine::MethodB], 6);
     f.Text24.text = format(r.AvgEfficiency[engine::Drive], 6);
-    for (std::size_t i = 0; i < engine::kPoints; ++i) {
-        f.Text25[i].text =
-            PointText(maxFlow * (profile.FlowPct[i].number() * 0.01), profile.FlowPct[i]);
-    }
 }
 
 void SummaryReport::setLabels()

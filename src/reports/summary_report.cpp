@@ -55,7 +55,7 @@ void SummaryReport::clickCommand1()
     const forms::WindowId screen = program::VariantOf(form_.kind).screenWindow;
     // Unloaded before the host closes the window, which may destroy this.
     unload();
-    s.platform.closeWindow(program::VariantOf(form_.kind).reportWindow);
+    s.platform.closeWindow(windowId());
     // Showing a closed screen would open it anew.
     if (screenOpen) {
         s.platform.showWindow(screen);

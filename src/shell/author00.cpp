@@ -72,32 +72,29 @@ void Author00::load()
     loaded_ = true;
     Form& f = form_;
     const forms::Date today = session_.platform.today();
-    std::string text;
+    std::string text = MakerText();
     if (today.year > 2000 && today.month > 6) {
         f.Picture1.rect.top = 2500;
         f.Command1.rect.top = 3000;
         f.window.rect.height = 4000;
-        CentreOnScreen(f.window, session_.platform);
-        centred_ = true;
         f.window.caption = Capitals(kAuthorDomain);
         text = CreditsText();
     } else if (today.year > 2000) {
-        CentreOnScreen(f.window, session_.platform);
-        centred_ = true;
         f.window.caption = session_.msg.MsgAboutCaption;
-        text = MakerText();
-    } else {
-        text = MakerText();
     }
     SetLabelCaption(f.Label1, std::move(text), session_.platform);
     makeRoomForText();
+    // The presentations after 2000 are centred with the size they end with.
+    if (today.year > 2000) {
+        CentreOnScreen(f.window, session_.platform);
+    }
 }
 
 void Author00::makeRoomForText()
 {
     // A font wider or taller than the designed one would run the text into
     // the OK button: the logo, the button and the window's bottom then move
-    // down together, and a centred window is centred again.
+    // down together.
     Form& f = form_;
     const int overflow = f.Label1.rect.top + f.Label1.rect.height + kTextGap - f.Command1.rect.top;
     if (overflow <= 0) {
@@ -106,9 +103,6 @@ void Author00::makeRoomForText()
     f.Picture1.rect.top += overflow;
     f.Command1.rect.top += overflow;
     f.window.rect.height += overflow;
-    if (centred_) {
-        CentreOnScreen(f.window, session_.platform);
-    }
 }
 
 void Author00::closeAboutBox()

@@ -38,7 +38,6 @@ class Author00 {
     program::Session& session_;
     Form form_;
     bool loaded_ = false;
-    bool centred_ = false;
 };
 
 } // namespace shell

@@ -97,9 +97,6 @@ namespace {
 
 using Form = HowWork::Form;
 
-constexpr int kFanFirstDot = 11;
-constexpr int kPumpFirstDot = 1;
-
 } // namespace
 
 const HowWork::Page& HowWork::FanPage()

@@ -24,6 +24,9 @@ class HowWork {
         forms::MenuItem mnupump;
         forms::MenuItem mnuback;
     };
+    // Each picture holds ten dots, Shape[first] to Shape[first + 9].
+    static constexpr int kFanFirstDot = 11;
+    static constexpr int kPumpFirstDot = 1;
 
     explicit HowWork(program::Session& session);
     HowWork(const HowWork&) = delete;

@@ -379,10 +379,7 @@ TEST(ReportFile, SavedFilesHoldTheWindowLineForLine)
             o.screen->clickMnuReport();
         }
         ASSERT_NE(o.report, nullptr);
-        o.h.dialogs.expectMessage(forms::Answer::Yes);
-        o.h.dialogs.expectInput(c.answer);
-        o.h.dialogs.expectMessage(forms::Answer::Ok);
-        o.report->clickSaveFile();
+        o.saveAs(c.answer);
 
         ASSERT_EQ(o.h.files.folder.size(), 1u);
         const auto& [name, bytes] = *o.h.files.folder.begin();
@@ -399,10 +396,7 @@ TEST(ReportFile, TheCatalogueSTextsAreWrittenInTheFileSCodePage)
     o.open(SystemKind::Fan);
     o.reportSample();
     o.report->form().Label16.caption = "Projected saving \xE2\x80\x93 \xC2\xA3";
-    o.h.dialogs.expectMessage(forms::Answer::Yes);
-    o.h.dialogs.expectInput("FANDATA");
-    o.h.dialogs.expectMessage(forms::Answer::Ok);
-    o.report->clickSaveFile();
+    o.saveAs("FANDATA");
     const std::string& bytes = o.h.files.folder.at("FANDATA.TXT");
     EXPECT_NE(bytes.find("\r\nProjected saving \x96 \xA3\r\n"), std::string::npos);
 }

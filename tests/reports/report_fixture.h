@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "program/stages.h"
@@ -84,6 +85,15 @@ struct ReportedScreen {
         screen->clickMnuReport();
         EXPECT_NE(report, nullptr);
         return *report;
+    }
+    // Save File: Yes to the question, `typed` in the name box, Ok to the box
+    // that follows.
+    void saveAs(const std::string& typed)
+    {
+        h.dialogs.expectMessage(forms::Answer::Yes);
+        h.dialogs.expectInput(typed);
+        h.dialogs.expectMessage(forms::Answer::Ok);
+        report->clickSaveFile();
     }
 };
 

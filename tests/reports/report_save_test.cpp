@@ -195,10 +195,7 @@ TEST(SaveFile, EachReportSaysWhatItShould)
         SCOPED_TRACE(c.defaultName);
         ReportedScreen o;
         reports::SummaryReport& report = SampleReport(o, c.kind);
-        o.h.dialogs.expectMessage(Answer::Yes);
-        o.h.dialogs.expectInput(c.defaultName);
-        o.h.dialogs.expectMessage(Answer::Ok);
-        report.clickSaveFile();
+        o.saveAs(c.defaultName);
         const auto& shown = o.h.dialogs.shown;
         ASSERT_EQ(shown.size(), 3u);
         EXPECT_EQ(shown[0].text, c.confirm);
@@ -229,20 +226,14 @@ TEST(SaveFile, NoDataAndNotSavedSayWhyAndLeaveSaveFileReady)
     EXPECT_EQ(o.h.dialogs.last().text, "There is no data to print");
     report.fill();
 
-    o.h.dialogs.expectMessage(Answer::Yes);
-    o.h.dialogs.expectInput("");
-    o.h.dialogs.expectMessage(Answer::Ok);
-    report.clickSaveFile();
+    o.saveAs("");
     EXPECT_EQ(o.h.dialogs.last().text,
               "You have not saved a copy of your data.\n\n"
               "You can save a copy by clicking on the save file button.\n\n"
               "If you exit the program without saving, all data will be lost.");
 
     // Save File asks again, and this time it saves.
-    o.h.dialogs.expectMessage(Answer::Yes);
-    o.h.dialogs.expectInput("fandata");
-    o.h.dialogs.expectMessage(Answer::Ok);
-    report.clickSaveFile();
+    o.saveAs("fandata");
     EXPECT_EQ(o.h.dialogs.last().style, BoxStyle::Information);
     EXPECT_EQ(o.h.files.folder.count("FANDATA.TXT"), 1u);
 }
@@ -252,19 +243,13 @@ TEST(SaveFile, ANewShowingOfTheReportSavesAgain)
     ReportedScreen o;
     o.open(SystemKind::Fan);
     o.reportSample();
-    o.h.dialogs.expectMessage(Answer::Yes);
-    o.h.dialogs.expectInput("FIRST");
-    o.h.dialogs.expectMessage(Answer::Ok);
-    o.report->clickSaveFile();
+    o.saveAs("FIRST");
     o.report->clickCommand1();
 
     o.screen->clickMnuReport();
     ASSERT_NE(o.report, nullptr);
     EXPECT_EQ(o.report->form().Command2.caption, "&Save File");
-    o.h.dialogs.expectMessage(Answer::Yes);
-    o.h.dialogs.expectInput("SECOND");
-    o.h.dialogs.expectMessage(Answer::Ok);
-    o.report->clickSaveFile();
+    o.saveAs("SECOND");
     EXPECT_EQ(o.h.files.folder.size(), 2u);
     EXPECT_NE(o.h.files.folder.at("SECOND.TXT").find("REPORT NAME: SECOND.TXT    "),
               std::string::npos);
@@ -291,10 +276,7 @@ TEST(SaveFile, RefusedNamesWriteNothingAndNameTheRule)
         ReportedScreen o;
         reports::SummaryReport& report = SampleReport(o, SystemKind::Fan);
         o.h.files.folder["FANDATA.TXT"] = "old";
-        o.h.dialogs.expectMessage(Answer::Yes);
-        o.h.dialogs.expectInput(c.typed);
-        o.h.dialogs.expectMessage(Answer::Ok);
-        report.clickSaveFile();
+        o.saveAs(c.typed);
 
         const testing_support::ShownBox& refusal = o.h.dialogs.last();
         EXPECT_EQ(refusal.style, BoxStyle::Critical);
@@ -318,10 +300,7 @@ TEST(SaveFile, AFailedWriteIsNeverReportedAsSaved)
     reports::SummaryReport& report = SampleReport(o, SystemKind::Pump);
     o.h.files.folder["PUMPDATA.TXT"] = "old";
     o.h.files.failWith = "No space left on device";
-    o.h.dialogs.expectMessage(Answer::Yes);
-    o.h.dialogs.expectInput("PUMPDATA");
-    o.h.dialogs.expectMessage(Answer::Ok);
-    report.clickSaveFile();
+    o.saveAs("PUMPDATA");
 
     ASSERT_EQ(o.h.dialogs.shown.size(), 3u);
     const testing_support::ShownBox& failure = o.h.dialogs.last();
@@ -336,10 +315,7 @@ TEST(SaveFile, AFailedWriteIsNeverReportedAsSaved)
 
     // Once the disk has room the same showing saves.
     o.h.files.failWith.reset();
-    o.h.dialogs.expectMessage(Answer::Yes);
-    o.h.dialogs.expectInput("PUMPDATA");
-    o.h.dialogs.expectMessage(Answer::Ok);
-    report.clickSaveFile();
+    o.saveAs("PUMPDATA");
     EXPECT_EQ(o.h.dialogs.last().style, BoxStyle::Information);
     EXPECT_TRUE(o.h.files.folder.at("PUMPDATA.TXT").starts_with("REPORT SUBJECT: "));
 }
@@ -347,12 +323,9 @@ TEST(SaveFile, AFailedWriteIsNeverReportedAsSaved)
 TEST(SaveFile, AnExistingFileIsReplacedWithoutAQuestion)
 {
     ReportedScreen o;
-    reports::SummaryReport& report = SampleReport(o, SystemKind::Fan);
+    SampleReport(o, SystemKind::Fan);
     o.h.files.folder["FANDATA.TXT"] = std::string(10000, 'x');
-    o.h.dialogs.expectMessage(Answer::Yes);
-    o.h.dialogs.expectInput("FANDATA");
-    o.h.dialogs.expectMessage(Answer::Ok);
-    report.clickSaveFile();
+    o.saveAs("FANDATA");
     const std::string& bytes = o.h.files.folder.at("FANDATA.TXT");
     EXPECT_TRUE(bytes.starts_with("REPORT SUBJECT: "));
     EXPECT_TRUE(bytes.ends_with(" Peak Pressure % :   120 \r\n\r\n"));
