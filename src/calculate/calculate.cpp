@@ -1,6 +1,5 @@
 #include "calculate/calculate.h"
 
-#include "calculate/chain_records.h"
 #include "calculate/data_table.h"
 #include "program/comparison_form.h"
 #include "program/stages.h"
@@ -47,6 +46,29 @@ void StoreSnapshot(AppState& a, const CalculationInput& c)
     in.MaxPressure = c.SnapshotMaxPressure;
     w.SnapshotMaxFlow = c.SnapshotMaxFlow;
     in.MaxFlow = c.SnapshotMaxFlow;
+}
+
+void StorePartLoad(AppState& a, const PartLoadEfficiencies& e)
+{
+    a.work.BaseEff = e.BaseEff;
+    a.work.PartLoadEff = e.PartLoadEff;
+}
+
+void StorePower(AppState& a, Method method, const MethodPower& p)
+{
+    CalculationWork& w = a.work;
+    w.StaticPowerUnitFactor = p.StaticPowerUnitFactor;
+    w.ShaftPower[method] = p.ShaftPower;
+    // The static-head powers of the points without flow keep what they had.
+    for (int i = 0; i < p.pointsWritten; ++i) {
+        w.StaticPower[method][i] = p.StaticPower[i];
+    }
+}
+
+void StoreEnergy(AppState& a, Method method, const MethodEnergy& e)
+{
+    a.work.PointKwh[method] = e.PointKwh;
+    a.results.AnnualKwh[method] = e.AnnualKwh;
 }
 
 void StoreCalculation(AppState& a, const Calculation& c)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/calculation.h"
+#include "program/comparison_form.h"
 #include "program/session.h"
 
 namespace calculate {
@@ -13,15 +14,12 @@ using namespace program;
 // Calculate, from Command5 or mnucalculate of either screen.
 void RunCalculation(Session& s);
 
-// The chain's steps one at a time, on the records as the snapshot leaves
-// them (and Text6 and Text12 of the screen, which the steps read).
-void LookupPartLoadEfficiencies(Session& s);
-void ComputeAverageEfficiencies(Session& s);
-void ComputeShaftPower(Session& s, Method method);
-void SumEnergy(Session& s, Method method, bool metricOrUk);
-
+// The chain's steps that ask questions, on the records as the snapshot and
+// the energies leave them.
 void AskDemandCharges(Session& s);
 void ComputeDemandSavings(Session& s);
-void ComputeCostsAndPayback(Session& s);
+// The costs and savings, Text23 and Text24, then the payback when the
+// demand step left DemandChargesIncluded set and both savings are above 0.
+void WriteCostsAndOfferPayback(Session& s, program::ComparisonForm& f, const Costs& costs);
 
 } // namespace calculate

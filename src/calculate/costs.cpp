@@ -1,7 +1,6 @@
 #include <string>
 
 #include "calculate/calculate.h"
-#include "calculate/chain_records.h"
 #include "engine/money.h"
 #include "program/comparison_form.h"
 
@@ -155,14 +154,6 @@ void WriteCostsAndOfferPayback(Session& s, program::ComparisonForm& f, const Cos
     savingB.text = SavingText(r.SavingsVsMethodB).value_or(s.msg.MsgNoSavings);
     if (r.DemandChargesIncluded != 0 && r.SavingsVsMethodA != 0 && r.SavingsVsMethodB != 0) {
         OfferPayback(s);
-    }
-}
-
-void ComputeCostsAndPayback(Session& s)
-{
-    if (program::ComparisonForm* f = s.screen()) {
-        WriteCostsAndOfferPayback(
-            s, *f, ComputeCosts(s.state.results.AnnualKwh, ReadLeadingNumber(f->Text[12].text)));
     }
 }
 

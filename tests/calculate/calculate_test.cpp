@@ -415,6 +415,28 @@ TEST_F(Calculate, APointWithoutTimeGetsNoHoursAndLaterPointsKeepTheirs)
                 1e-9);
 }
 
+TEST_F(Calculate, AZeroFlowEndsThePointsAndLeavesTheirStaticPowers)
+{
+    openFan();
+    setProfile({"100", "80", "60"}, {"50", "30", "20"});
+    const engine::PerPoint stale = {9, 9, 9, 9, 9};
+    h.state.work.ShaftPower[engine::MethodA] = stale;
+    h.state.work.StaticPower[engine::MethodA] = stale;
+    h.state.work.PointKwh[engine::MethodA] = stale;
+    answerNoDemandNoPayback();
+    run();
+    const auto& w = h.state.work;
+    EXPECT_EQ(w.ShaftPower[engine::MethodA][3], 0);
+    EXPECT_EQ(w.ShaftPower[engine::MethodA][4], 0);
+    EXPECT_EQ(w.StaticPower[engine::MethodA][3], 9);
+    EXPECT_EQ(w.PointKwh[engine::MethodA][3], 0);
+    EXPECT_EQ(w.PointKwh[engine::MethodA][4], 0);
+    EXPECT_DOUBLE_EQ(h.state.results.AnnualKwh[engine::MethodA],
+                     w.PointKwh[engine::MethodA][0] + w.PointKwh[engine::MethodA][1] +
+                         w.PointKwh[engine::MethodA][2]);
+    EXPECT_GT(w.PointKwh[engine::MethodA][2], 0);
+}
+
 TEST_F(Calculate, OnePointTakesAllTheHours)
 {
     openFan();

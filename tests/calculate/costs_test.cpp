@@ -125,21 +125,26 @@ INSTANTIATE_TEST_SUITE_P(
 struct CostStep : ::testing::Test {
     testing_support::Harness h;
     program::ComparisonForm* form = nullptr;
+    double centsPerKwh = 0;
 
-    void open(SystemKind kind, const char* cents, double kwhA, double kwhB, double kwhDrive)
+    void open(SystemKind kind, double cents, double kwhA, double kwhB, double kwhDrive)
     {
         form = &h.useBareForm(kind);
-        form->Text[12].text = cents;
+        centsPerKwh = cents;
         h.state.results.AnnualKwh = {kwhA, kwhB, kwhDrive};
         h.state.results.DemandSavings = 0;
         h.state.results.DemandChargesIncluded = 1;
     }
-    void run() { calculate::ComputeCostsAndPayback(h.session); }
+    void run()
+    {
+        calculate::WriteCostsAndOfferPayback(
+            h.session, *form, engine::ComputeCosts(h.state.results.AnnualKwh, centsPerKwh));
+    }
 };
 
 TEST_F(CostStep, CostsSavingsAndThePaybackOfTheWorkedExample)
 {
-    open(SystemKind::Fan, "7.5", 123450, 100010, 80000);
+    open(SystemKind::Fan, 7.5, 123450, 100010, 80000);
     form->Text[23].enabled = false;
     h.dialogs.expectInput("2000");
     h.dialogs.expectInput("3000 dollars");
@@ -164,7 +169,7 @@ TEST_F(CostStep, CostsSavingsAndThePaybackOfTheWorkedExample)
 
 TEST_F(CostStep, PumpPaybackNamesThePumpsMethods)
 {
-    open(SystemKind::Pump, "7.5", 123450, 100010, 80000);
+    open(SystemKind::Pump, 7.5, 123450, 100010, 80000);
     h.dialogs.expectInput("2000");
     h.dialogs.expectInput("3000");
     h.dialogs.expectMessage(Answer::Ok);
@@ -185,7 +190,7 @@ TEST_F(CostStep, NoPaybackIsOfferedWithoutBothSavings)
     };
     for (const Case& c : {Case{70000, 1, "No Savings"}, Case{80000, 1, "No Savings"},
                           Case{100010, 0, "1,500.75"}}) {
-        open(SystemKind::Fan, "7.5", 123450, c.kwhB, 80000);
+        open(SystemKind::Fan, 7.5, 123450, c.kwhB, 80000);
         h.state.results.DemandChargesIncluded = c.included;
         h.state.results.PaybackYearsVsMethodA = "1.53";
         h.dialogs.shown.clear();
@@ -200,7 +205,7 @@ TEST_F(CostStep, NoPaybackIsOfferedWithoutBothSavings)
 TEST_F(CostStep, CancellingEitherCostShowsNoPayback)
 {
     for (int answered : {0, 1}) {
-        open(SystemKind::Fan, "7.5", 123450, 100010, 80000);
+        open(SystemKind::Fan, 7.5, 123450, 100010, 80000);
         if (answered == 1) {
             h.dialogs.expectInput("2000");
         }
@@ -215,7 +220,7 @@ TEST_F(CostStep, CancellingEitherCostShowsNoPayback)
 TEST_F(CostStep, CostsGivingAPaybackTooLargeToShowEndTheStepLikeACancel)
 {
     struct Case {
-        const char* cents;
+        double cents;
         double kwhA;
         double kwhB;
         const char* unitCost;
@@ -224,10 +229,10 @@ TEST_F(CostStep, CostsGivingAPaybackTooLargeToShowEndTheStepLikeACancel)
     };
     const Case cases[] = {
         // The sum of the two costs is no longer a number.
-        {"7.5", 123450, 100010, "1e308", "1e308", ""},
+        {7.5, 123450, 100010, "1e308", "1e308", ""},
         // Savings of one cent: a payback of 1e301 years.
-        {"10", 80000.1, 80000.1, "1e299", "0", ""},
-        {"7.5", 123450, 100010, "1e200", "0",
+        {10, 80000.1, 80000.1, "1e299", "0", ""},
+        {7.5, 123450, 100010, "1e200", "0",
          FanPayback(engine::FormatNumber(1e200 / 3258.75, "#0.##") + " years",
                     engine::FormatNumber(1e200 / 1500.75, "#0.##") + " years")},
     };
@@ -254,7 +259,7 @@ TEST_F(CostStep, CostsGivingAPaybackTooLargeToShowEndTheStepLikeACancel)
 TEST_F(CostStep, ASavingBelowHalfACentHasNoPaybackAndNoStaleOne)
 {
     // 0.04 kWh at 10 cents: a saving of 0.004, whose total shows as 0.
-    open(SystemKind::Fan, "10", 80000.04, 100000, 80000);
+    open(SystemKind::Fan, 10, 80000.04, 100000, 80000);
     h.state.results.PaybackYearsVsMethodA = "1.53";
     h.dialogs.expectInput("2000");
     h.dialogs.expectInput("3000");
@@ -268,7 +273,7 @@ TEST_F(CostStep, ASavingBelowHalfACentHasNoPaybackAndNoStaleOne)
               BoxStyle::Information);
 
     // Neither total above 0: nothing is asked.
-    open(SystemKind::Fan, "10", 80000.04, 80000.03, 80000);
+    open(SystemKind::Fan, 10, 80000.04, 80000.03, 80000);
     h.dialogs.shown.clear();
     run();
     EXPECT_TRUE(h.dialogs.shown.empty());
@@ -278,7 +283,7 @@ TEST_F(CostStep, ASavingBelowHalfACentHasNoPaybackAndNoStaleOne)
 
 TEST_F(CostStep, DemandSavingIsAddedToBothTotals)
 {
-    open(SystemKind::Fan, "7.5", 123450, 100010, 80000);
+    open(SystemKind::Fan, 7.5, 123450, 100010, 80000);
     h.state.results.DemandSavings = "833.33";
     h.dialogs.expectInput("2000");
     h.dialogs.expectInput("3000");

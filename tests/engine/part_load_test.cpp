@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "calculate/calculate.h"
-#include "support/harness.h"
+#include "engine/part_load.h"
+#include "engine/value.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ const FactorCase kFactorCases[] = {
 TEST(PartLoadFactorTable, EachFlowTakesTheFirstRowWhoseThresholdItExceeds)
 {
     for (const FactorCase& c : kFactorCases) {
-        const calculate::PartLoadRow& row = calculate::PartLoadRowFor(c.flow);
+        const engine::PartLoadRow& row = engine::PartLoadRowFor(c.flow);
         EXPECT_EQ(row.MotorPartLoadFactor, c.motor) << c.flow;
         EXPECT_EQ(row.DrivePartLoadFactor, c.drive) << c.flow;
     }
@@ -53,13 +53,10 @@ class Averages : public ::testing::TestWithParam<AverageCase> {};
 TEST_P(Averages, AreThePlainMeanOfThePointsInUseScaledByTheEfficiencies)
 {
     const AverageCase& c = GetParam();
-    testing_support::Harness h;
-    h.state.inputs.MotorEfficiencyPct = c.motorPct;
-    h.state.inputs.DriveEfficiencyPct = c.drivePct;
-    h.state.inputs.FanPumpEfficiencyPct = c.systemPct;
-    h.state.profile.SortedFlowPct = c.flows;
-    calculate::ComputeAverageEfficiencies(h.session);
-    const auto& avg = h.state.results.AvgEfficiency;
+    const engine::PartLoadEfficiencies e =
+        engine::LookupPartLoadEfficiencies(c.motorPct, c.drivePct, c.flows);
+    const auto avg =
+        engine::AverageEfficiencies(e.PartLoadEff, c.flows, c.systemPct, c.motorPct, c.drivePct);
     EXPECT_NEAR(avg[MethodA], c.avgA, 1e-10);
     EXPECT_EQ(avg[MethodB], avg[MethodA]);
     EXPECT_NEAR(avg[Drive], c.avgDrive, 1e-9);
@@ -77,12 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PartLoadEfficiencies, SampleDataWritesEveryPointOfEveryMethod)
 {
-    testing_support::Harness h;
-    h.state.inputs.MotorEfficiencyPct = 90;
-    h.state.inputs.DriveEfficiencyPct = 98;
-    h.state.profile.SortedFlowPct = {100, 90, 80, 70, 0};
-    calculate::LookupPartLoadEfficiencies(h.session);
-    const auto& w = h.state.work;
+    const engine::PartLoadEfficiencies w =
+        engine::LookupPartLoadEfficiencies(90, 98, {100, 90, 80, 70, 0});
     EXPECT_NEAR(w.BaseEff[MethodA], 0.891, 1e-12);
     EXPECT_NEAR(w.BaseEff[Drive], 0.89082, 1e-12);
     const double motor[] = {1, 0.95, 0.90, 0.85, 0.50};
@@ -93,11 +86,9 @@ TEST(PartLoadEfficiencies, SampleDataWritesEveryPointOfEveryMethod)
         EXPECT_DOUBLE_EQ(w.PartLoadEff[Drive][i], drive[i] * w.BaseEff[Drive]);
     }
     // Row 8 with a perfect drive: above 1.
-    h.state.inputs.MotorEfficiencyPct = 99;
-    h.state.inputs.DriveEfficiencyPct = 100;
-    h.state.profile.SortedFlowPct = {77, 0, 0, 0, 0};
-    calculate::LookupPartLoadEfficiencies(h.session);
-    EXPECT_NEAR(w.PartLoadEff[Drive][0], 1.049895, 1e-12);
+    const engine::PartLoadEfficiencies perfect =
+        engine::LookupPartLoadEfficiencies(99, 100, {77, 0, 0, 0, 0});
+    EXPECT_NEAR(perfect.PartLoadEff[Drive][0], 1.049895, 1e-12);
 }
 
 } // namespace
