@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
-#include <QPrinter>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -45,12 +44,9 @@ bool QtPlatform::printWindowImage(forms::WindowId window)
     }
     // The logic has just changed what the page shows (the buttons go).
     hosted->refresh();
-    const std::unique_ptr<QPrinter> printer = printerSource_ ? printerSource_() : DefaultPrinter();
-    if (printer == nullptr) {
-        return false;
-    }
     constexpr int kImageScale = 3;
-    return PrintImage(WindowImage(*hosted->widget(), kImageScale), *printer);
+    QWidget& widget = *hosted->widget();
+    return PrintOnDefaultDestination(WindowImage(widget, kImageScale), widget.windowTitle());
 }
 
 void QtPlatform::endProgram()

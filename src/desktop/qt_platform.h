@@ -3,18 +3,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "forms/ports.h"
-
-class QPrinter;
 
 namespace desktop {
 
 class WindowHost;
-
-// Where a print goes; none when there is no printer.
-using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
 
 class QtPlatform : public forms::Platform {
   public:
@@ -39,13 +33,9 @@ class QtPlatform : public forms::Platform {
     void enableWindow(forms::WindowId window, bool enabled) override;
     forms::TextSize labelTextSize(const forms::Label& label) override;
 
-    // The default printer unless told otherwise (a test prints to a file).
-    void setPrinterSource(PrinterSource source) { printerSource_ = std::move(source); }
-
   private:
     WindowHost& host_;
     std::function<void()> terminate_;
-    PrinterSource printerSource_;
 };
 
 } // namespace desktop

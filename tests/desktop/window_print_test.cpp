@@ -1,8 +1,6 @@
-// Printing an image: where it lands on the page, and a real print path
-// (a PDF printer) that writes one page or reports its failure.
-#include <QPrinter>
+// Printing an image: where it lands on the page, and the one PDF page that
+// goes to the print system, in the image's orientation on the given paper.
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "desktop/window_print.h"
@@ -13,8 +11,9 @@ class WindowPrintTest : public QObject {
   private slots:
     void imageFitsThePageKeepingItsShape_data();
     void imageFitsThePageKeepingItsShape();
-    void printsOneLandscapePageOnAPdfPrinter();
-    void aPrinterThatCannotStartFails();
+    void pdfHoldsOnePageInTheImagesOrientation_data();
+    void pdfHoldsOnePageInTheImagesOrientation();
+    void anEmptyImageGivesNoPage();
 };
 
 void WindowPrintTest::imageFitsThePageKeepingItsShape_data()
@@ -39,38 +38,54 @@ void WindowPrintTest::imageFitsThePageKeepingItsShape()
     QCOMPARE(desktop::FitOnPage(image, area), placed);
 }
 
-void WindowPrintTest::printsOneLandscapePageOnAPdfPrinter()
+void WindowPrintTest::pdfHoldsOnePageInTheImagesOrientation_data()
 {
-    QTemporaryDir folder;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
-    QImage image(858, 600, QImage::Format_RGB32);
-    image.fill(Qt::red);
-
-    QVERIFY(desktop::PrintImage(image, printer));
-    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
-    QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
-
-    QFile pdf(folder.filePath(QStringLiteral("page.pdf")));
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(pdf.readAll());
-    QVERIFY(text.startsWith(QStringLiteral("%PDF")));
-    QCOMPARE(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("/Width\\s+858\\b"))));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("/Height\\s+600\\b"))));
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QPageSize>("paper");
+    // The page's width and height in points, as its media box gives them.
+    QTest::addColumn<QSize>("page");
+    QTest::newRow("wide image on A4: landscape")
+        << QSize(858, 600) << QPageSize(QPageSize::A4) << QSize(842, 595);
+    QTest::newRow("tall image on A4: portrait")
+        << QSize(600, 858) << QPageSize(QPageSize::A4) << QSize(595, 842);
+    QTest::newRow("square image: portrait")
+        << QSize(500, 500) << QPageSize(QPageSize::A4) << QSize(595, 842);
+    QTest::newRow("wide image on Letter: landscape")
+        << QSize(858, 600) << QPageSize(QPageSize::Letter) << QSize(792, 612);
 }
 
-void WindowPrintTest::aPrinterThatCannotStartFails()
+void WindowPrintTest::pdfHoldsOnePageInTheImagesOrientation()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QStringLiteral("/nonexistent-folder/page.pdf"));
-    QImage image(10, 10, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!desktop::PrintImage(image, printer));
-    QVERIFY(!desktop::PrintImage(QImage(), printer));
+    QFETCH(QSize, image);
+    QFETCH(QPageSize, paper);
+    QFETCH(QSize, page);
+    QImage picture(image, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+
+    const QString text =
+        QString::fromLatin1(desktop::PdfPage(picture, paper, QStringLiteral("Report")));
+
+    QVERIFY(text.startsWith(QStringLiteral("%PDF")));
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+    const QRegularExpressionMatch box =
+        QRegularExpression(
+            QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"))
+            .match(text);
+    QVERIFY2(box.hasMatch(), qPrintable(text.left(2000)));
+    QCOMPARE(qRound(box.captured(1).toDouble()), page.width());
+    QCOMPARE(qRound(box.captured(2).toDouble()), page.height());
+    // The image goes in whole, at its own pixels.
+    QVERIFY(
+        text.contains(QRegularExpression(QStringLiteral("/Width\\s+%1\\b").arg(image.width()))));
+    QVERIFY(
+        text.contains(QRegularExpression(QStringLiteral("/Height\\s+%1\\b").arg(image.height()))));
+}
+
+void WindowPrintTest::anEmptyImageGivesNoPage()
+{
+    QVERIFY(desktop::PdfPage(QImage(), QPageSize(QPageSize::A4), QString()).isEmpty());
+    // Nothing reaches the print system, whatever its default.
+    QVERIFY(!desktop::PrintOnDefaultDestination(QImage(), QString()));
 }
 
 QTEST_MAIN(WindowPrintTest)
