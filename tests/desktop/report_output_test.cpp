@@ -1,24 +1,19 @@
-// The report's Save File and Print on Qt: the file lands in the current folder
-// through the real file port, a failed write says why and saves nothing, and
-// the page printed on a real print path (a PDF printer) is the window without
-// its buttons, which come back whether the print worked or not.
+// The report's Save File on Qt: the file lands in the current folder through
+// the real file port, and a failed write says why and saves nothing. Print
+// has its own test, on a private print scheduler (report_print_test).
 #include <QDate>
 #include <QDir>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
 
 #include "desktop/program_look.h"
 #include "desktop/report_window.h"
-#include "desktop/window_print.h"
 #include "program/sample_data.h"
 #include "program_fixture.h"
 
@@ -84,12 +79,6 @@ ShownBox SaveUnderTheDefaultName(QWidget* window)
     return last;
 }
 
-bool ButtonsShown(QWidget* window)
-{
-    return !Button(window, "Command1")->isHidden() && !Button(window, "Command2")->isHidden() &&
-           !Button(window, "Command3")->isHidden();
-}
-
 } // namespace
 
 class ReportOutputTest : public QObject {
@@ -102,8 +91,6 @@ class ReportOutputTest : public QObject {
     void saveFileWritesTheReportInTheCurrentFolder();
     void aFileThatCannotBeWrittenIsNotSaved();
     void aReadOnlyFolderKeepsTheOldFile();
-    void printPutsTheWindowWithoutItsButtonsOnThePage();
-    void printWithoutAPrinterSaysSoAndTheButtonsComeBack();
 
   private:
     // The fan report of the sample application, open on the screen.
@@ -231,92 +218,6 @@ void ReportOutputTest::aReadOnlyFolderKeepsTheOldFile()
     QCOMPARE(old.readAll(), QByteArray("old report\r\n"));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("FANDATA.TXT")});
-}
-
-void ReportOutputTest::printPutsTheWindowWithoutItsButtonsOnThePage()
-{
-    ReportWindow* window = openReport();
-    QVERIFY(window != nullptr);
-    const QImage before = desktop::WindowImage(*window, 1);
-    QRect buttons;
-    for (const char* name : {"Command1", "Command2", "Command3"}) {
-        buttons |= Button(window, name)->geometry();
-    }
-    const QRect heading = window->findChild<QLabel*>(QStringLiteral("Label2"))->geometry();
-    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
-
-    int asked = 0;
-    QImage page;
-    bool hiddenWhilePrinting = false;
-    program_->platform.setPrinterSource([&]() -> std::unique_ptr<QPrinter> {
-        ++asked;
-        hiddenWhilePrinting = Button(window, "Command1")->isHidden() &&
-                              Button(window, "Command2")->isHidden() &&
-                              Button(window, "Command3")->isHidden() &&
-                              window->findChild<QLabel*>(QStringLiteral("Label3"))->isHidden();
-        page = desktop::WindowImage(*window, 1);
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return printer;
-    });
-    QTest::mouseClick(Button(window, "Command3"), Qt::LeftButton);
-
-    QCOMPARE(asked, 1);
-    QVERIFY(hiddenWhilePrinting);
-    // Where the buttons stood the page shows the window's plain background,
-    // and the rest of the window as it is.
-    const QImage blank = page.copy(buttons);
-    const QRgb background = blank.pixel(0, 0);
-    bool plain = true;
-    for (int y = 0; y < blank.height() && plain; ++y) {
-        for (int x = 0; x < blank.width() && plain; ++x) {
-            plain = blank.pixel(x, y) == background;
-        }
-    }
-    QVERIFY(plain);
-    QVERIFY(before.copy(buttons) != blank);
-    QCOMPARE(page.copy(heading), before.copy(heading));
-    QVERIFY(ButtonsShown(window));
-    QVERIFY(window->findChild<QLabel*>(QStringLiteral("Label3"))->isHidden());
-
-    // One page holding the window's image at three times its pixels.
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(file.readAll());
-    QVERIFY(text.startsWith(QStringLiteral("%PDF")));
-    QCOMPARE(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
-    QVERIFY(text.contains(
-        QRegularExpression(QStringLiteral("/Width\\s+%1\\b").arg(window->width() * 3))));
-    QVERIFY(text.contains(
-        QRegularExpression(QStringLiteral("/Height\\s+%1\\b").arg(window->height() * 3))));
-}
-
-void ReportOutputTest::printWithoutAPrinterSaysSoAndTheButtonsComeBack()
-{
-    ReportWindow* window = openReport();
-    QVERIFY(window != nullptr);
-    program_->platform.setPrinterSource([] { return std::unique_ptr<QPrinter>(); });
-    QString text;
-    QString title;
-    int icon = -1;
-    bool hiddenDuringBox = false;
-    AnswerModals({[&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        hiddenDuringBox = Button(window, "Command3")->isHidden();
-        Press(modal, M::Ok);
-    }});
-    QTest::mouseClick(Button(window, "Command3"), Qt::LeftButton);
-
-    QCOMPARE(text, QStringLiteral("The form can't be printed."));
-    QCOMPARE(title, QString());
-    QCOMPARE(icon, int(M::NoIcon));
-    QVERIFY(hiddenDuringBox);
-    QVERIFY(ButtonsShown(window));
-    QCOMPARE(program_->state.program.ReportSaved, 0);
 }
 
 QTEST_MAIN(ReportOutputTest)

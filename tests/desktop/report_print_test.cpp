@@ -253,7 +253,13 @@ void ReportPrintTest::printSendsTheWindowWithoutItsButtonsToTheDefaultQueue()
     QCOMPARE(server_.jobCount(kAccepting), jobsBefore + 1);
     QFile job(server_.jobFile(kAccepting));
     QVERIFY(job.open(QIODevice::ReadOnly));
-    QVERIFY(job.read(5) == "%PDF-");
+    const QString pdf = QString::fromLatin1(job.readAll());
+    QVERIFY(pdf.startsWith(QStringLiteral("%PDF-")));
+    // The window's image goes in at three times its pixels, for sharp text.
+    QVERIFY(pdf.contains(
+        QRegularExpression(QStringLiteral("/Width\\s+%1\\b").arg(window->width() * 3))));
+    QVERIFY(pdf.contains(
+        QRegularExpression(QStringLiteral("/Height\\s+%1\\b").arg(window->height() * 3))));
 
     QString error;
     const QList<QImage> pages = DrawPages(job.fileName(), error);
@@ -282,11 +288,6 @@ void ReportPrintTest::printSendsTheWindowWithoutItsButtonsToTheDefaultQueue()
                               (QSizeF(buttons.size()) * scale).toSize());
 
     const Difference rest = BlockDifference(page, expected, buttonsOnPage.adjusted(-8, -8, 8, 8));
-    page.save("/tmp/page.png");
-    expected.save("/tmp/expected.png");
-    qDebug() << "worst" << rest.worst << rest.at << "spread"
-             << Spread(page, buttonsOnPage.adjusted(3, 3, -3, -3))
-             << Spread(expected, buttonsOnPage.adjusted(3, 3, -3, -3));
     // A page of the right size with the window shifted by a millimetre, or
     // scaled another way, differs far more than this.
     QVERIFY2(rest.worst < 40,
