@@ -8,10 +8,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <array>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "desktop/program_look.h"
 #include "desktop/report_window.h"
@@ -303,6 +308,7 @@ void ReportPrintTest::aPrintWithoutAJobSaysSoAndTheButtonsComeBack_data()
 {
     QTest::addColumn<QString>("destination");
     QTest::newRow("the default queue refuses jobs") << kRefusing;
+    QTest::newRow("the default names no queue") << QStringLiteral("gone");
     QTest::newRow("no default destination") << QString();
 }
 
