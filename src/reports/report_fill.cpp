@@ -94,10 +94,6 @@ std::string PointText(double value, const engine::Value& pct)
     return pct.number() == 0 ? std::string() : engine::NumberText(value);
 }
 
-} // namespace
-
-namespace {
-
 // The fill's writes in their order. A figure that is not finite (an overflow)
 // ends the fill there: that box or record and every one after it keep what
 // they hold.

@@ -252,11 +252,12 @@ void ReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight()
             continue;
         }
         const QFontMetrics metrics(label->font());
-        const int lines = label->wordWrap() ? metrics.boundingRect(0, 0, label->width(), 1000,
-                                                                   Qt::TextWordWrap, label->text())
-                                                      .height() /
-                                                  metrics.lineSpacing()
-                                            : 1;
+        const int height =
+            label->wordWrap()
+                ? metrics.boundingRect(0, 0, label->width(), 1000, Qt::TextWordWrap, label->text())
+                      .height()
+                : metrics.height();
+        const int lines = (height + metrics.lineSpacing() / 2) / metrics.lineSpacing();
         if (lines != (twoLines.contains(control.name) ? 2 : 1)) {
             faults << QStringLiteral("%1 takes %2 lines").arg(control.name).arg(lines);
         }
