@@ -1,5 +1,6 @@
 #include "desktop/report_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,27 @@ namespace {
 constexpr Qt::WindowFlags kDialogBorder = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                           Qt::WindowCloseButtonHint;
+
+// The smallest text a value is shrunk to; a longer one is cut at the right.
+constexpr int kSmallestValuePixels = 7;
+// A line edit keeps this much room beside its text.
+constexpr int kValueMargins = 4;
+
+// A value too long for its box is shown smaller rather than cut.
+void ShrinkToFit(QLineEdit* edit)
+{
+    QFont font = QApplication::font(edit);
+    int pixels = QFontInfo(font).pixelSize();
+    font.setPixelSize(pixels);
+    const int room = edit->width() - kValueMargins;
+    while (pixels > kSmallestValuePixels &&
+           QFontMetrics(font).horizontalAdvance(edit->text()) > room) {
+        font.setPixelSize(--pixels);
+    }
+    if (edit->font() != font) {
+        edit->setFont(font);
+    }
+}
 
 } // namespace
 
@@ -56,6 +78,7 @@ void ReportWindow::buildControls()
         LimitedLineEdit* edit = bindings_.add<TextBoxAdapter>(model, this).widget();
         edit->setObjectName(name);
         edit->setFocusPolicy(Qt::NoFocus);
+        values_.push_back(edit);
     };
     // A numbered family, each member named "Name(i)".
     const auto family = [](auto& members, const char* name, const auto& bind) {
@@ -148,6 +171,9 @@ void ReportWindow::refresh()
 {
     ShowWindowModel(this, this, report_->form().window, placed_);
     bindings_.refresh();
+    for (QLineEdit* value : values_) {
+        ShrinkToFit(value);
+    }
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event)

@@ -5,11 +5,14 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "desktop/adapters.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "reports/summary_report.h"
+
+class QLineEdit;
 
 namespace desktop {
 
@@ -40,6 +43,7 @@ class ReportWindow : public QWidget, public HostedWindow {
     WindowHost& host_;
     std::unique_ptr<reports::SummaryReport> report_;
     Bindings bindings_;
+    std::vector<QLineEdit*> values_;
     forms::Rect placed_{-1, -1, -1, -1};
 };
 

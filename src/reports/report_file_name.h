@@ -1,5 +1,8 @@
 // The name a report is saved under: the typed answer upper-cased with ".TXT"
-// appended, written in the current folder only.
+// appended, written in the current folder only. The rule reads the answer as
+// typed, before ".TXT" is appended ("a." is saved as "A..TXT"): without a
+// slash or backslash, and ending in ".TXT", the name can only be a file of
+// the current folder.
 #pragma once
 
 #include <string>

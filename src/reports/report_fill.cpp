@@ -1,4 +1,5 @@
 // The report's fill and its captions for the unit system.
+#include <cmath>
 #include <string>
 
 #include "reports/summary_report.h"
@@ -93,6 +94,36 @@ std::string PointText(double value, const engine::Value& pct)
     return pct.number() == 0 ? std::string() : engine::NumberText(value);
 }
 
+// The fill's writes in their order. A figure that is not finite (an overflow)
+// ends the fill there: that box or record and every one after it keep what
+// they hold.
+class FillRun {
+  public:
+    bool ended() const { return ended_; }
+
+    // Whether the fill may go on with this figure.
+    bool takes(double figure)
+    {
+        ended_ = ended_ || !std::isfinite(figure);
+        return !ended_;
+    }
+    void put(forms::TextBox& box, double figure, std::string text)
+    {
+        if (takes(figure)) {
+            box.text = std::move(text);
+        }
+    }
+    void put(double& record, double figure)
+    {
+        if (takes(figure)) {
+            record = figure;
+        }
+    }
+
+  private:
+    bool ended_ = false;
+};
+
 } // namespace
 
 void SummaryReport::fill()
@@ -116,55 +147,74 @@ void SummaryReport::fill()
     pattern[3] = "###,###,###,###";
     pattern[5] = "##";
     pattern[6] = ".##";
-    const auto format = [&pattern](const engine::Value& value, int n) {
-        return engine::FormatNumber(value.number(), pattern[static_cast<std::size_t>(n)]);
+
+    FillRun run;
+    const auto put = [&run, &pattern](forms::TextBox& box, double value, int n) {
+        run.put(box, value, engine::FormatNumber(value, pattern[static_cast<std::size_t>(n)]));
     };
-    const auto saving = [&](double value) {
-        return value == 0 ? session_.msg.MsgNoSavings : engine::FormatNumber(value, pattern[3]);
+    const auto plain = [&run](forms::TextBox& box, const engine::Value& value) {
+        run.put(box, value.number(), value.text());
+    };
+    const auto saving = [&](forms::TextBox& box, double value) {
+        run.put(box, value,
+                value == 0 ? session_.msg.MsgNoSavings : engine::FormatNumber(value, pattern[3]));
     };
 
-    f.Text1[0].text = format(in.MaxPressure, p.UnitCode == "US" ? 1 : 6);
-    f.Text1[1].text = format(in.MaxFlow, 1);
+    put(f.Text1[0], in.MaxPressure.number(), p.UnitCode == "US" ? 1 : 6);
+    put(f.Text1[1], in.MaxFlow.number(), 1);
     // The pattern alone would show nothing for 0.
-    f.Text1[2].text = in.StaticHeadPct.number() == 0 ? "0" : format(in.StaticHeadPct, 1);
-    f.Text2.text = format(in.FanPumpEfficiencyPct, 5);
-    f.Text3.text = format(in.MotorEfficiencyPct, 5);
-    f.Text4.text = format(in.DriveEfficiencyPct, 5);
-    f.Text6.text = in.CostPerKwhCents.text();
-    f.Text7.text = in.AnnualHours.text();
-    f.Text8.text = format(r.AnnualKwh[engine::MethodA], 2);
-    f.Text10.text = format(r.AnnualKwh[engine::MethodB], 2);
-    f.Text12.text = format(r.AnnualKwh[engine::Drive], 2);
-    f.Text9.text = format(r.AnnualCost[engine::MethodA], 3);
-    f.Text11.text = format(r.AnnualCost[engine::MethodB], 3);
-    f.Text13.text = format(r.AnnualCost[engine::Drive], 3);
-    f.Text14.text = saving(r.SavingsVsMethodA);
-    f.Text15.text = saving(r.SavingsVsMethodB);
-    f.Text16.text = in.MotorRatingUsed.text();
-    f.Text17.text = in.MotorRatingSelected.text();
+    if (in.StaticHeadPct.number() == 0) {
+        run.put(f.Text1[2], 0, "0");
+    } else {
+        put(f.Text1[2], in.StaticHeadPct.number(), 1);
+    }
+    put(f.Text2, in.FanPumpEfficiencyPct.number(), 5);
+    put(f.Text3, in.MotorEfficiencyPct.number(), 5);
+    put(f.Text4, in.DriveEfficiencyPct.number(), 5);
+    plain(f.Text6, in.CostPerKwhCents);
+    plain(f.Text7, in.AnnualHours);
+    put(f.Text8, r.AnnualKwh[engine::MethodA], 2);
+    put(f.Text10, r.AnnualKwh[engine::MethodB], 2);
+    put(f.Text12, r.AnnualKwh[engine::Drive], 2);
+    put(f.Text9, r.AnnualCost[engine::MethodA], 3);
+    put(f.Text11, r.AnnualCost[engine::MethodB], 3);
+    put(f.Text13, r.AnnualCost[engine::Drive], 3);
+    saving(f.Text14, r.SavingsVsMethodA);
+    saving(f.Text15, r.SavingsVsMethodB);
+    plain(f.Text16, in.MotorRatingUsed);
+    plain(f.Text17, in.MotorRatingSelected);
 
     const double annualHours = in.AnnualHours.number();
     const double maxFlow = in.MaxFlow.number();
+    const auto flowOf = [&](std::size_t i) {
+        return maxFlow * (profile.FlowPct[i].number() * 0.01);
+    };
+    for (std::size_t i = 0; i < engine::kPoints; ++i) {
+        run.put(r.ReportPointHours[i], (annualHours * profile.TimePct[i].number()) * 0.01);
+        if (!run.ended()) {
+            f.Text18[i].text = PointText(r.ReportPointHours[i], profile.TimePct[i]);
+        }
+    }
     double flowHours = 0;
     for (std::size_t i = 0; i < engine::kPoints; ++i) {
-        const double flow = maxFlow * (profile.FlowPct[i].number() * 0.01);
-        r.ReportPointHours[i] = (annualHours * profile.TimePct[i].number()) * 0.01;
-        r.ReportPointFlowHours[i] = flow * r.ReportPointHours[i];
+        run.put(r.ReportPointFlowHours[i], flowOf(i) * r.ReportPointHours[i]);
         flowHours += r.ReportPointFlowHours[i];
-        f.Text18[i].text = PointText(r.ReportPointHours[i], profile.TimePct[i]);
-        f.Text25[i].text = PointText(flow, profile.FlowPct[i]);
     }
     // The flows are per minute: the volume moved in a year.
-    r.TotalOperatingFlow = 60 * flowHours;
+    run.put(r.TotalOperatingFlow, 60 * flowHours);
 
+    // The captions stand on every load, also after a fill that has ended.
     setLabels();
 
-    f.Text19.text = in.PeakPressurePct.text();
-    f.Text20.text = format(r.TotalOperatingFlow, 1);
-    f.Text21.text = format(in.AnnualHours, 1);
-    f.Text22.text = format(r.AvgEfficiency[engine::MethodA], 6);
-    f.Text23.text = format(r.AvgEfficiency[engine::MethodB], 6);
-    f.Text24.text = format(r.AvgEfficiency[engine::Drive], 6);
+    plain(f.Text19, in.PeakPressurePct);
+    put(f.Text20, r.TotalOperatingFlow, 1);
+    put(f.Text21, annualHours, 1);
+    put(f.Text22, r.AvgEfficiency[engine::MethodA], 6);
+    put(f.Text23, r.AvgEfficiency[engine::MethodB], 6);
+    put(f.Text24, r.AvgEfficiency[engine::Drive], 6);
+    for (std::size_t i = 0; i < engine::kPoints; ++i) {
+        run.put(f.Text25[i], flowOf(i), PointText(flowOf(i), profile.FlowPct[i]));
+    }
 }
 
 void SummaryReport::setLabels()

@@ -89,6 +89,8 @@ class ReportOutputTest : public QObject {
     void init();
     void cleanup();
     void saveFileWritesTheReportInTheCurrentFolder();
+    void typedNamesStayInTheCurrentFolder_data();
+    void typedNamesStayInTheCurrentFolder();
     void aFileThatCannotBeWrittenIsNotSaved();
     void aReadOnlyFolderKeepsTheOldFile();
 
@@ -169,6 +171,53 @@ void ReportOutputTest::saveFileWritesTheReportInTheCurrentFolder()
                              date + "\r\n\r\nSystem Pressure [inches]  30\r\n"));
     QVERIFY(bytes.endsWith("\r\n Peak Pressure % :   120 \r\n\r\n"));
     QCOMPARE(bytes.count("\r\n"), 53);
+}
+
+void ReportOutputTest::typedNamesStayInTheCurrentFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("saved"); // the current folder afterwards
+    // The rule reads the answer as typed; ".TXT" is appended after it.
+    QTest::newRow("a trailing dot") << "a." << QStringList{QStringLiteral("A..TXT")};
+    QTest::newRow("its own suffix") << "a.txt" << QStringList{QStringLiteral("A.TXT.TXT")};
+    QTest::newRow("the parent folder") << "../OUT" << QStringList{};
+    QTest::newRow("two dots") << ".." << QStringList{};
+    QTest::newRow("a sub-folder") << "work/OUT" << QStringList{};
+    QTest::newRow("an absolute path") << "<outer>/OUT" << QStringList{};
+}
+
+void ReportOutputTest::typedNamesStayInTheCurrentFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, saved);
+    // The current folder inside another, so a file beside it would show.
+    QDir outer(folder_->path());
+    QVERIFY(outer.mkdir(QStringLiteral("work")) && outer.mkpath(QStringLiteral("work/work")));
+    QVERIFY(QDir::setCurrent(outer.filePath(QStringLiteral("work"))));
+    typed.replace(QStringLiteral("<outer>"), outer.path());
+    ReportWindow* window = openReport();
+    QVERIFY(window != nullptr);
+    AnswerModals({
+        [](QWidget* modal) { Press(modal, M::Yes); },
+        [typed](QWidget* modal) {
+            auto* box = qobject_cast<QInputDialog*>(modal);
+            box->setTextValue(typed);
+            box->accept();
+        },
+        [](QWidget* modal) { Press(modal, M::Ok); },
+    });
+    QTest::mouseClick(Button(window, "Command2"), Qt::LeftButton);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+
+    const auto entries = [](const QString& path) {
+        return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    QCOMPARE(entries(outer.path()), QStringList{QStringLiteral("work")});
+    QCOMPARE(entries(outer.filePath(QStringLiteral("work/work"))), QStringList{});
+    saved.prepend(QStringLiteral("work"));
+    saved.sort();
+    QCOMPARE(entries(outer.filePath(QStringLiteral("work"))), saved);
+    QCOMPARE(program_->state.program.ReportSaved, saved.size() > 1 ? 1 : 0);
 }
 
 void ReportOutputTest::aFileThatCannotBeWrittenIsNotSaved()

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
+#include <cstring>
 
 #include "desktop/geometry.h"
 #include "desktop/picture_widget.h"
@@ -117,6 +119,10 @@ class ReportWindowTest : public QObject {
     void cleanup() { desktop_testing::StopModalWatches(); }
     void everyControlStandsWholeAtItsPlace_data();
     void everyControlStandsWholeAtItsPlace();
+    void captionsStandOnOneLineOrWrapWithinTheirHeight_data();
+    void captionsStandOnOneLineOrWrapWithinTheirHeight();
+    void longPlainNumbersShowWholeInTheirBoxes_data();
+    void longPlainNumbersShowWholeInTheirBoxes();
     void valuesAreReadOnlyDisplaysInTheirColours();
     void exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn_data();
     void exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn();
@@ -218,6 +224,107 @@ void ReportWindowTest::everyControlStandsWholeAtItsPlace()
     const QRect print = window->findChild<QPushButton*>("Command3")->geometry();
     const QRect exit = window->findChild<QPushButton*>("Command1")->geometry();
     QVERIFY(save.right() < print.left() && print.right() < exit.left());
+}
+
+void ReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight_data()
+{
+    everyControlStandsWholeAtItsPlace_data();
+}
+
+void ReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight()
+{
+    QFETCH(WindowId, screen);
+    QFETCH(QString, units);
+    desktop_testing::Program program;
+    program::ComparisonForm& f = ScreenWithResults(program, screen);
+    if (units != QStringLiteral("US")) {
+        f.Option3.value = false;
+        (units == QStringLiteral("UK") ? f.Option2 : f.Option1).value = true;
+    }
+    ReportWindow* window = OpenReport(program, screen);
+    QStringList faults;
+    // The pressure caption and the cost column's heading take two lines;
+    // every other caption one, with room to spare in its label.
+    const QStringList twoLines = {QStringLiteral("Label9(0)"), QStringLiteral("Label1(0)")};
+    for (const Named& control : Controls(window->report().form())) {
+        auto* label = window->findChild<QLabel*>(control.name);
+        if (label == nullptr) {
+            continue;
+        }
+        const QFontMetrics metrics(label->font());
+        const int height =
+            label->wordWrap()
+                ? metrics.boundingRect(0, 0, label->width(), 1000, Qt::TextWordWrap, label->text())
+                      .height()
+                : metrics.height();
+        const int lines = (height + metrics.lineSpacing() / 2) / metrics.lineSpacing();
+        if (lines != (twoLines.contains(control.name) ? 2 : 1)) {
+            faults << QStringLiteral("%1 takes %2 lines").arg(control.name).arg(lines);
+        }
+        if (label->wordWrap() && label->heightForWidth(label->width()) > label->height()) {
+            faults << control.name + " is taller than its label";
+        }
+        if (!label->wordWrap() && metrics.horizontalAdvance(label->text()) + 4 > label->width()) {
+            faults << control.name + " ends within 4 pixels of its label's edge";
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    // The longest method name keeps clear of the "vs" after it.
+    auto* name = window->findChild<QLabel*>(QStringLiteral("Label6(0)"));
+    auto* versus = window->findChild<QLabel*>(QStringLiteral("Label5(1)"));
+    const int end = name->x() + QFontMetrics(name->font()).horizontalAdvance(name->text());
+    QVERIFY2(versus->x() - end >= 8, qPrintable(name->text()));
+}
+
+void ReportWindowTest::longPlainNumbersShowWholeInTheirBoxes_data()
+{
+    QTest::addColumn<WindowId>("screen");
+    QTest::newRow("fan") << WindowId::FanPrg;
+    QTest::newRow("pump") << WindowId::PumpPrg;
+}
+
+void ReportWindowTest::longPlainNumbersShowWholeInTheirBoxes()
+{
+    QFETCH(WindowId, screen);
+    desktop_testing::Program program;
+    ScreenWithResults(program, screen);
+    ReportWindow* window = OpenReport(program, screen);
+    reports::ReportForm& form = window->report().form();
+    // The boxes that show a value plain, as it is written without a pattern.
+    std::vector<forms::TextBox*> plain = {&form.Text6, &form.Text7, &form.Text16, &form.Text17,
+                                          &form.Text19};
+    for (std::size_t i = 0; i < engine::kPoints; ++i) {
+        plain.push_back(&form.Text25[i]);
+        plain.push_back(&form.Text18[i]);
+    }
+    const int programSize = QFontInfo(QApplication::font()).pixelSize();
+    // A point of a profile on a maximum flow of 16949.3333333333; then 15
+    // digits after "-0.", longer than any box on the report holds.
+    for (const char* text : {"11864.5333333333", "-0.123456789012345"}) {
+        for (forms::TextBox* box : plain) {
+            box->text = text;
+        }
+        window->refresh();
+        for (const Named& control : Controls(form)) {
+            if (control.box == nullptr ||
+                std::find(plain.begin(), plain.end(), control.box) == plain.end()) {
+                continue;
+            }
+            auto* box = window->findChild<QLineEdit*>(control.name);
+            const QFontMetrics metrics(box->font());
+            QVERIFY2(metrics.horizontalAdvance(box->text()) + 4 <= box->width(),
+                     qPrintable(control.name + " cuts " + text));
+            QVERIFY2(box->font().pixelSize() >= 7, qPrintable(control.name));
+            if (control.name.startsWith(QStringLiteral("Text25"))) {
+                // The profile's columns hold a 16-character number as it is.
+                QCOMPARE(box->font().pixelSize() == programSize, std::strlen(text) == 16);
+            }
+        }
+    }
+    // A short number again is shown at the program's size.
+    form.Text25[0].text = "16949";
+    window->refresh();
+    QCOMPARE(window->findChild<QLineEdit*>("Text25(0)")->font().pixelSize(), programSize);
 }
 
 void ReportWindowTest::valuesAreReadOnlyDisplaysInTheirColours()
