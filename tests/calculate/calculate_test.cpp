@@ -7,6 +7,7 @@
 
 #include "calculate/calculate.h"
 #include "calculate_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ TEST_P(SampleEnergy, UsSampleDataGivesTheYearlyEnergyOfEachMethod)
 INSTANTIATE_TEST_SUITE_P(
     FanAndPump, SampleEnergy,
     ::testing::Values(SampleCase{SystemKind::Fan, 141892.3201, 105749.5824, 68632.3201},
-                      SampleCase{SystemKind::Pump, 144140.6463, 82964.0714, 68632.3201}));
+                      SampleCase{SystemKind::Pump, 144140.6463, 82964.0714, 68632.3201}),
+    [](const auto& info) { return info.param.kind == SystemKind::Fan ? "Fan" : "Pump"; });
 
 TEST_F(Calculate, SampleSavingsStandInTheSavingsBoxesAndTheRecordsHoldNumbers)
 {
@@ -203,7 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{kFan, 6, "0", false, "Calc Motor Rating"},
                       RefusalCase{kFan, 6, ".", false, "Calc Motor Rating"},
                       RefusalCase{kPump, 6, "abc", false, "Calc Motor Rating"},
-                      RefusalCase{kFan, 6, "-100", false, "Calc Motor Rating"}));
+                      RefusalCase{kFan, 6, "-100", false, "Calc Motor Rating"}),
+    [](const auto& info) {
+        const RefusalCase& c = info.param;
+        return (c.kind == kFan ? "FanText" : "PumpText") + std::to_string(c.box) + "_" +
+               testing_support::CaseName(c.typed);
+    });
 
 struct CapabilityCase {
     const char* name;

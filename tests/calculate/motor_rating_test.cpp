@@ -59,6 +59,12 @@ TEST_P(PreliminaryFill, AssumesPressureAndEfficiencyAndWorksTheFlowBack)
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
+std::string FillName(const ::testing::TestParamInfo<FillCase>& info)
+{
+    return std::string(info.param.kind == SystemKind::Fan ? "Fan" : "Pump") +
+           (info.param.metric ? "Metric" : "Us");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryVariant, PreliminaryFill,
                          ::testing::Values(FillCase{SystemKind::Fan, false, "100", "30",
                                                     "16949.3333333333"},
@@ -66,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(EveryVariant, PreliminaryFill,
                                            FillCase{SystemKind::Fan, true, "75", "0.075", "480"},
                                            FillCase{SystemKind::Pump, true, "75", "9.144",
                                                     NumberText(75 * 1.34 * 3.785 * 3960 * 80 *
-                                                               0.01 / (9.144 / 0.3048))}));
+                                                               0.01 / (9.144 / 0.3048))}),
+                         FillName);
 
 TEST_F(MotorRating, EitherEmptyBoxGivesTheFillAndMetricFanAlsoAZero)
 {

@@ -15,6 +15,7 @@
 #include "desktop/geometry.h"
 #include "desktop/picture_widget.h"
 #include "desktop/start_window.h"
+#include "fake_clock.h"
 #include "program_fixture.h"
 #include "shell/curve_dots.h"
 
@@ -129,20 +130,22 @@ void ShellWindowsTest::disclaimerQuestionComesOneSecondLater()
 {
     QFETCH(int, button);
     QFETCH(int, ends);
+    desktop_testing::FakeClock clock;
     desktop_testing::Program program(true);
     StartWindow* start = OpenStart(program, true);
     auto* timer = start->findChild<QTimer*>("Timer1");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
     desktop_testing::AnswerNextBox answer(static_cast<QMessageBox::StandardButton>(button));
-    QTest::qWait(700);
+    clock.advance(700);
     QVERIFY(!answer.shown);
-    QTRY_VERIFY_WITH_TIMEOUT(answer.shown, 2000);
+    QVERIFY(clock.advanceUntil([&] { return answer.shown; }, 2000));
+    QCOMPARE(clock.now(), 1000);
     QCOMPARE(answer.title, QStringLiteral("Continue with Energy Comparison Program"));
     QCOMPARE(answer.text, QString::fromStdString(program.msg.MsgDisclaimerText));
     QCOMPARE(program.endProgramCalls, ends);
     QVERIFY(!timer->isActive());
-    QTest::qWait(1200);
+    clock.advance(1200);
     QCOMPARE(program.endProgramCalls, ends); // asked once
 }
 
@@ -218,6 +221,7 @@ void ShellWindowsTest::explanationDisablesTheStartScreenUntilItCloses()
 
 void ShellWindowsTest::explanationLabelsHoldTheirTextsAndDotsStep()
 {
+    desktop_testing::FakeClock clock;
     desktop_testing::Program program(true);
     StartWindow* start = OpenStart(program);
     Action(start, "works")->trigger();
@@ -245,7 +249,7 @@ void ShellWindowsTest::explanationLabelsHoldTheirTextsAndDotsStep()
     QVERIFY(visible(11));
     QVERIFY(!visible(16));
     QCOMPARE(how->findChild<QWidget*>("Shape11")->parentWidget(), fanPicture);
-    QTRY_VERIFY_WITH_TIMEOUT(visible(12) && visible(17), 1500);
+    QVERIFY(clock.advanceUntil([&] { return visible(12) && visible(17); }, 1500));
     QVERIFY(!visible(11));
 
     QTest::keyClick(how, Qt::Key_Escape);

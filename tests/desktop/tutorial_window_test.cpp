@@ -1,17 +1,20 @@
 // The tutorial on the Qt timers: its first tick a second after the screen
 // opens, its boxes as real message boxes, the blink of the units label, and
-// a tick that falls due while a help page is up running after it.
+// a tick that falls due while a help page is up running after it. The order
+// of the ticks runs on a fake clock; the hold-back behind the help page runs
+// in real time.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "fake_clock.h"
 #include "program_fixture.h"
 
 using desktop::ComparisonWindow;
+using desktop_testing::FakeClock;
 using desktop_testing::WhenModalShows;
 using forms::WindowId;
 
@@ -27,17 +30,16 @@ class TutorialWindowTest : public QObject {
     // Opens the fan screen in the tutorial and answers step 1's two boxes;
     // none when they never came.
     static ComparisonWindow* openAtTheUnitsStage(desktop_testing::Program& program,
-                                                 QStringList* titles = nullptr,
+                                                 FakeClock& clock, QStringList* titles = nullptr,
                                                  qint64* firstBoxAfterMs = nullptr);
 };
 
 ComparisonWindow* TutorialWindowTest::openAtTheUnitsStage(desktop_testing::Program& program,
-                                                          QStringList* titles,
+                                                          FakeClock& clock, QStringList* titles,
                                                           qint64* firstBoxAfterMs)
 {
     program.state.tutorial.TutorialMode = 1;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 opened = clock.now();
     ComparisonWindow* window = program.open(WindowId::FanPrg);
     const auto answer = [titles](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -49,22 +51,23 @@ ComparisonWindow* TutorialWindowTest::openAtTheUnitsStage(desktop_testing::Progr
     };
     WhenModalShows([&, answer](QWidget* modal) {
         if (firstBoxAfterMs != nullptr) {
-            *firstBoxAfterMs = clock.elapsed();
+            *firstBoxAfterMs = clock.now() - opened;
         }
         WhenModalShows(answer);
         answer(modal);
     });
     const bool answered =
-        QTest::qWaitFor([&] { return program.state.tutorial.CurrentTutorialStep == 2; }, 5000);
+        clock.advanceUntil([&] { return program.state.tutorial.CurrentTutorialStep == 2; }, 5000);
     return answered ? window : nullptr;
 }
 
 void TutorialWindowTest::firstStepComesAfterASecondAndBlinksTheUnitsLabel()
 {
+    FakeClock clock;
     desktop_testing::Program program;
     QStringList titles;
     qint64 firstBoxAfterMs = 0;
-    ComparisonWindow* window = openAtTheUnitsStage(program, &titles, &firstBoxAfterMs);
+    ComparisonWindow* window = openAtTheUnitsStage(program, clock, &titles, &firstBoxAfterMs);
     QVERIFY(window != nullptr);
     QVERIFY(firstBoxAfterMs >= 950);
     const QString tutor = QString::fromStdString(program.msg.MsgTutorTitle);
@@ -73,32 +76,38 @@ void TutorialWindowTest::firstStepComesAfterASecondAndBlinksTheUnitsLabel()
     auto* label5 = window->findChild<QLabel*>(QStringLiteral("Label5"));
     auto* status = window->findChild<QLabel*>(QStringLiteral("lblText1"));
     const auto red = [&] { return label5->palette().color(QPalette::WindowText) == Qt::red; };
-    QTRY_VERIFY_WITH_TIMEOUT(red(), 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(!red(), 2000);
+    QVERIFY(clock.advanceUntil(red, 2000));
+    QVERIFY(clock.advanceUntil([&] { return !red(); }, 2000));
     QCOMPARE(status->text(),
              QStringLiteral("Select a unit of measure to be used when entering data."));
 
     // The unit click stops the blink and brings step 2 after 200 ms.
     QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("Option3")), Qt::LeftButton,
                       {}, QPoint(6, 10));
-    QTRY_COMPARE(status->text(), QStringLiteral("Click on the picture of the AC Drive."));
+    const QString step2 = QStringLiteral("Click on the picture of the AC Drive.");
+    clock.advanceUntil([&] { return status->text() == step2; }, 5000);
+    QCOMPARE(status->text(), step2);
     QVERIFY(window->findChild<QAction*>(QStringLiteral("mnuback"))->isEnabled());
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("Picture1"))->isVisible());
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("Picture2"))->isHidden());
     const bool colour = red();
-    QTest::qWait(700);
+    clock.advance(700);
     QCOMPARE(red(), colour);
 }
 
 void TutorialWindowTest::aTickDueWhileAHelpPageIsUpRunsAfterIt()
 {
     desktop_testing::Program program;
-    ComparisonWindow* window = openAtTheUnitsStage(program);
-    QVERIFY(window != nullptr);
+    ComparisonWindow* window = nullptr;
+    {
+        FakeClock clock;
+        window = openAtTheUnitsStage(program, clock);
+        QVERIFY(window != nullptr);
+        QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("Option3")),
+                          Qt::LeftButton, {}, QPoint(6, 10));
+    }
+    // From here the timers tick in real time.
     program::ComparisonForm& form = window->screen().form();
-
-    QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("Option3")), Qt::LeftButton,
-                      {}, QPoint(6, 10));
     QVERIFY(form.Timer1.enabled);
     int stepDuringBox = 0;
     bool backDuringBox = true;

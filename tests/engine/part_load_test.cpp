@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/part_load.h"
 #include "engine/value.h"
 
@@ -40,6 +42,7 @@ TEST(PartLoadFactorTable, EachFlowTakesTheFirstRowWhoseThresholdItExceeds)
 }
 
 struct AverageCase {
+    const char* name;
     double motorPct;
     double drivePct;
     double systemPct;
@@ -65,12 +68,14 @@ TEST_P(Averages, AreThePlainMeanOfThePointsInUseScaledByTheEfficiencies)
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, Averages,
-    ::testing::Values(AverageCase{90, 98, 80, {100, 90, 80, 70, 60}, 0.577368, 0.7648198764},
-                      AverageCase{90, 98, 80, {100, 0, 0, 0, 0}, 0.64152, 0.7542751104},
-                      // A second point at 0 ends the count even with later flows set.
-                      AverageCase{90, 98, 80, {100, 0, 80, 0, 0}, 0.64152, 0.7542751104},
-                      // Not clamped: the drive's average may exceed 1.
-                      AverageCase{99, 100, 90, {77, 0, 0, 0, 0}, 0.777209499, 1.122547734}));
+    ::testing::Values(
+        AverageCase{"FivePoints", 90, 98, 80, {100, 90, 80, 70, 60}, 0.577368, 0.7648198764},
+        AverageCase{"OnePoint", 90, 98, 80, {100, 0, 0, 0, 0}, 0.64152, 0.7542751104},
+        // A second point at 0 ends the count even with later flows set.
+        AverageCase{"ZeroEndsTheCount", 90, 98, 80, {100, 0, 80, 0, 0}, 0.64152, 0.7542751104},
+        // Not clamped: the drive's average may exceed 1.
+        AverageCase{"DriveAboveOne", 99, 100, 90, {77, 0, 0, 0, 0}, 0.777209499, 1.122547734}),
+    [](const ::testing::TestParamInfo<AverageCase>& info) { return std::string(info.param.name); });
 
 TEST(PartLoadEfficiencies, SampleDataWritesEveryPointOfEveryMethod)
 {

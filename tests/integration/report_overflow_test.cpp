@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/report_fixture.h"
+#include "report_fixture.h"
 
 namespace reports_test {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "program/stages.h"
-#include "reports/report_fixture.h"
+#include "report_fixture.h"
 #include "screens/comparison_screen.h"
 #include "support/harness.h"
 #include "support/pictures.h"

@@ -90,7 +90,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, DisclaimerAnswer,
                          ::testing::Values(DisclaimerCase{Answer::Yes, 0},
                                            DisclaimerCase{Answer::No, 1},
                                            DisclaimerCase{Answer::Cancel, 1},
-                                           DisclaimerCase{Answer::Ok, 1}));
+                                           DisclaimerCase{Answer::Ok, 1}),
+                         [](const auto& info) {
+                             switch (info.param.answer) {
+                             case Answer::Yes:
+                                 return "Yes";
+                             case Answer::No:
+                                 return "No";
+                             case Answer::Ok:
+                                 return "Ok";
+                             case Answer::Cancel:
+                                 break;
+                             }
+                             return "Cancel";
+                         });
 
 TEST(StartScreenTimer, TheMenusWorkBeforeTheQuestion)
 {

@@ -1,0 +1,28 @@
+# Fails when a ctest name is longer than LIMIT characters or holds a dump of
+# a test parameter's bytes, which changes from build to build.
+#   cmake -DCTEST=ctest -DBUILD_DIR=build -DLIMIT=100 -P check_test_names.cmake
+execute_process(COMMAND ${CTEST} -N --test-dir ${BUILD_DIR}
+                OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed")
+endif()
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" listing "${listing}")
+set(count 0)
+set(faults "")
+foreach(line IN LISTS listing)
+  if(line MATCHES "^ *Test +#[0-9]+: (.*)$")
+    set(name "${CMAKE_MATCH_1}")
+    math(EXPR count "${count} + 1")
+    string(LENGTH "${name}" length)
+    if(length GREATER LIMIT OR name MATCHES "byte object|GetParam")
+      string(APPEND faults "\n  ${name}")
+    endif()
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctest -N listed no tests")
+endif()
+if(faults)
+  message(FATAL_ERROR "Test names longer than ${LIMIT} characters or holding a parameter's bytes:${faults}")
+endif()
