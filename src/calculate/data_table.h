@@ -18,9 +18,10 @@ struct BoxReading {
     engine::BoxNumber number;
 };
 
-// Text2 to Text22 by their numbers.
+// Text2 to Text22 by their numbers, and the unit chain the options choose.
 struct DataTableReading {
     std::array<BoxReading, program::kFirstTimeBox + engine::kPoints> box;
+    bool metricOrUk = false;
 };
 DataTableReading ReadDataTable(const program::ComparisonForm& f);
 

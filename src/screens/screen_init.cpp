@@ -140,22 +140,16 @@ void LoadComparisonPictures(program::ComparisonForm& f)
     f.Picture8.picture = BMPSTORE.Picture6_0;
 }
 
-void InitComparisonScreen(program::Session& s)
+void InitComparisonScreen(program::Session& s, program::ComparisonForm& f)
 {
     program::ProgramState& p = s.state.program;
     ClearHoverFlags(p);
     p.StatusText = s.msg.MsgHintScreenStart;
-    program::ShowStatusText(s);
-
-    program::ComparisonForm* f = s.screen();
-    if (f != nullptr) {
-        LoadComparisonPictures(*f);
-        SetCaptions(s.msg, *f);
-    }
+    program::ShowStatusText(p, f);
+    LoadComparisonPictures(f);
+    SetCaptions(s.msg, f);
     SetRecordDefaults(s.state);
-    if (f != nullptr) {
-        ResetDataTableAndUnits(*f);
-    }
+    ResetDataTableAndUnits(f);
     program::ClearUnitChoice(p);
 }
 

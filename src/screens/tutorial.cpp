@@ -271,9 +271,9 @@ void EndTutorial(program::Session& s, program::ComparisonForm& f, const Step& st
     ShowBoxes(s, step);
     ShowAllPictures(f);
     // A list left open would write its pick into the cleared table.
-    program::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s, f);
     s.state.program.CurrentEntryStep = program::StepNone;
-    InitComparisonScreen(s);
+    InitComparisonScreen(s, f);
     program::TutorialState& t = s.state.tutorial;
     program::ClearStageWaits(t);
     program::UnlockAllStages(t);
