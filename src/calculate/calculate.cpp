@@ -1,6 +1,7 @@
 #include "calculate/calculate.h"
 
 #include "calculate/data_table.h"
+#include "engine/calculation.h"
 #include "program/comparison_form.h"
 #include "program/stages.h"
 #include "program/status_line.h"

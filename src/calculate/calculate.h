@@ -2,7 +2,7 @@
 // step acts on the comparison form it is handed.
 #pragma once
 
-#include "engine/calculation.h"
+#include "engine/money.h"
 #include "program/comparison_form.h"
 #include "program/session.h"
 

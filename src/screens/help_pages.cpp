@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "program/screen_variant.h"
 #include "program/status_line.h"
 
 namespace screens {

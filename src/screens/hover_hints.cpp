@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "program/screen_variant.h"
-
 namespace screens {
 
 namespace {

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "program/screen_variant.h"
 #include "program/stages.h"
 #include "program/status_line.h"
 #include "screens/picture_presets.h"

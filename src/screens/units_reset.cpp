@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "entry/entry.h"
 #include "program/screen_variant.h"
 #include "program/stages.h"
 #include "program/status_line.h"
