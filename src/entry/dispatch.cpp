@@ -65,31 +65,52 @@ void DispatchProfilePick(program::Session& s, program::ComparisonForm& f, int st
     BeginTimeEntry(s, f, point);
 }
 
+using Step = void (*)(program::Session&, program::ComparisonForm&);
+using Store = bool (*)(program::Session&, program::ComparisonForm&);
+
+struct PictureClick {
+    int picture;
+    Step click;
+};
+
+constexpr PictureClick kPictureClicks[] = {
+    {1, ClickDrivePicture},   {2, ClickMotorPicture}, {3, ClickSystemPicture},
+    {4, ClickProfilePicture}, {5, ClickCostPicture},  {8, ClickClockPicture},
+};
+
+// The store of each step and what follows it; the profile points are
+// dispatched on their own.
+struct PickRow {
+    int step;
+    Store store;
+    Step next; // null: nothing follows
+};
+
+constexpr PickRow kPickRows[] = {
+    {program::StepDriveEfficiency, StoreDriveEfficiency, nullptr},
+    {program::StepMotorRating, StoreMotorRating, BeginMotorEfficiencyEntry},
+    {program::StepMotorEfficiency, StoreMotorEfficiency, calculate::CalcMotorRatingForUnits},
+    {program::StepMaxFlow, StoreMaxFlow, BeginMaxPressureEntry},
+    {program::StepMaxPressure, StoreMaxPressure, BeginStaticHeadEntry},
+    {program::StepStaticHead, StoreStaticHead, BeginSystemEfficiencyEntry},
+    {program::StepFanPumpEfficiency, StoreSystemEfficiency, nullptr},
+    {program::StepAnnualHours, StoreOperatingHours, nullptr},
+    {program::StepCostPerKwh, StoreKwhCost, nullptr},
+    {program::StepPointCount, StoreProfilePointCount,
+     [](program::Session& s, program::ComparisonForm& f) { BeginFlowEntry(s, f, 1); }},
+    {program::StepDensity, StoreDensity, nullptr},
+    {program::StepStaticHeadOnly, StoreStaticHead, nullptr},
+};
+
 } // namespace
 
 void ClickPicture(program::Session& s, program::ComparisonForm& f, int picture)
 {
-    switch (picture) {
-    case 1:
-        ClickDrivePicture(s, f);
-        break;
-    case 2:
-        ClickMotorPicture(s, f);
-        break;
-    case 3:
-        ClickSystemPicture(s, f);
-        break;
-    case 4:
-        ClickProfilePicture(s, f);
-        break;
-    case 5:
-        ClickCostPicture(s, f);
-        break;
-    case 8:
-        ClickClockPicture(s, f);
-        break;
-    default:
-        break;
+    for (const PictureClick& row : kPictureClicks) {
+        if (row.picture == picture) {
+            row.click(s, f);
+            return;
+        }
     }
 }
 
@@ -151,60 +172,17 @@ void PickList2(program::Session& s, program::ComparisonForm& f, int row)
 void DispatchListPick(program::Session& s, program::ComparisonForm& f)
 {
     const int step = s.state.program.CurrentEntryStep;
-    switch (step) {
-    case program::StepDriveEfficiency:
-        StoreDriveEfficiency(s, f);
-        break;
-    case program::StepMotorRating:
-        if (StoreMotorRating(s, f)) {
-            BeginMotorEfficiencyEntry(s, f);
+    if (step >= program::StepFlow1 && step <= program::StepTime5) {
+        DispatchProfilePick(s, f, step);
+        return;
+    }
+    for (const PickRow& row : kPickRows) {
+        if (row.step == step) {
+            if (row.store(s, f) && row.next != nullptr) {
+                row.next(s, f);
+            }
+            return;
         }
-        break;
-    case program::StepMotorEfficiency:
-        if (StoreMotorEfficiency(s, f)) {
-            calculate::CalcMotorRatingForUnits(s, f);
-        }
-        break;
-    case program::StepMaxFlow:
-        if (StoreMaxFlow(s, f)) {
-            BeginMaxPressureEntry(s, f);
-        }
-        break;
-    case program::StepMaxPressure:
-        if (StoreMaxPressure(s, f)) {
-            BeginStaticHeadEntry(s, f);
-        }
-        break;
-    case program::StepStaticHead:
-        if (StoreStaticHead(s, f)) {
-            BeginSystemEfficiencyEntry(s, f);
-        }
-        break;
-    case program::StepFanPumpEfficiency:
-        StoreSystemEfficiency(s, f);
-        break;
-    case program::StepAnnualHours:
-        StoreOperatingHours(s, f);
-        break;
-    case program::StepCostPerKwh:
-        StoreKwhCost(s, f);
-        break;
-    case program::StepPointCount:
-        if (StoreProfilePointCount(s, f)) {
-            BeginFlowEntry(s, f, 1);
-        }
-        break;
-    case program::StepDensity:
-        StoreDensity(s, f);
-        break;
-    case program::StepStaticHeadOnly:
-        StoreStaticHead(s, f);
-        break;
-    default:
-        if (step >= program::StepFlow1 && step <= program::StepTime5) {
-            DispatchProfilePick(s, f, step);
-        }
-        break;
     }
 }
 

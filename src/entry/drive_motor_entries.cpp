@@ -67,6 +67,18 @@ void Inform(program::Session& s, const std::string& text, const std::string& tit
     s.dialogs.messageBox(text, title, forms::BoxStyle::Information);
 }
 
+// A store that ends its sequence and hands its stage on.
+bool StoreAndEndEntry(program::Session& s, program::ComparisonForm& f, engine::Value& field,
+                      int box, program::TutorialStage stage)
+{
+    if (!StorePick(f, field, box)) {
+        return false;
+    }
+    EndEntry(s, f);
+    program::StageHandOff(s.state.tutorial, f, stage);
+    return true;
+}
+
 } // namespace
 
 void ShowDriveEfficiencyAdvice(program::Session& s)
@@ -151,12 +163,8 @@ void ClickCostPicture(program::Session& s, program::ComparisonForm& f)
 
 bool StoreDriveEfficiency(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(f, s.state.inputs.DriveEfficiencyPct, program::kDriveEfficiencyBox)) {
-        return false;
-    }
-    EndEntry(s, f);
-    program::StageHandOff(s.state.tutorial, f, program::StageDrive);
-    return true;
+    return StoreAndEndEntry(s, f, s.state.inputs.DriveEfficiencyPct, program::kDriveEfficiencyBox,
+                            program::StageDrive);
 }
 
 bool StoreMotorRating(program::Session& s, program::ComparisonForm& f)
@@ -181,22 +189,14 @@ bool StoreMotorEfficiency(program::Session& s, program::ComparisonForm& f)
 
 bool StoreOperatingHours(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(f, s.state.inputs.AnnualHours, program::kHoursBox)) {
-        return false;
-    }
-    EndEntry(s, f);
-    program::StageHandOff(s.state.tutorial, f, program::StageHours);
-    return true;
+    return StoreAndEndEntry(s, f, s.state.inputs.AnnualHours, program::kHoursBox,
+                            program::StageHours);
 }
 
 bool StoreKwhCost(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(f, s.state.inputs.CostPerKwhCents, program::kCostBox)) {
-        return false;
-    }
-    EndEntry(s, f);
-    program::StageHandOff(s.state.tutorial, f, program::StageCost);
-    return true;
+    return StoreAndEndEntry(s, f, s.state.inputs.CostPerKwhCents, program::kCostBox,
+                            program::StageCost);
 }
 
 } // namespace entry
