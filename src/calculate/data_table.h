@@ -1,4 +1,4 @@
-// The data table of the open screen as one Calculate reads it: each box
+// The data table of a screen as one Calculate reads it: each box
 // looked at once, tested against the validation table, and taken as the
 // chain's input after the sort.
 #pragma once
