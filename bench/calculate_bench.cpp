@@ -63,7 +63,7 @@ void BM_RunCalculation(benchmark::State& bench)
 {
     SampleFanScreen screen;
     for (auto _ : bench) {
-        calculate::RunCalculation(screen.session);
+        calculate::RunCalculation(screen.session, screen.form);
         benchmark::DoNotOptimize(screen.state.results.AnnualKwh);
     }
     if (screen.form.Text[23].text != "7,326.") {

@@ -1,19 +1,19 @@
 #include "calculate/calculate.h"
 
 #include "calculate/data_table.h"
+#include "engine/calculation.h"
 #include "program/comparison_form.h"
 #include "program/stages.h"
 #include "program/status_line.h"
 
 namespace calculate {
 
+using namespace engine;
+using namespace program;
+
 namespace {
 
-using program::kCalcRatingBox;
-using program::kFirstFlowBox;
-using program::kFirstTimeBox;
-
-void WriteSortedProfile(program::ComparisonForm& f, const Snapshot& snap)
+void WriteSortedProfile(ComparisonForm& f, const Snapshot& snap)
 {
     for (int i = 0; i < kPoints; ++i) {
         f.Text[kFirstFlowBox + i].text = snap.flowTexts[i];
@@ -96,9 +96,9 @@ bool ResultsWithinCapability(Session& s, const Calculation& c)
     return false;
 }
 
-void Calculate(Session& s, program::ComparisonForm& f)
+void Calculate(Session& s, ComparisonForm& f)
 {
-    program::ClearSavingsAndCloseLists(s);
+    ClearSavingsAndCloseLists(s, f);
     const DataTableReading reading = ReadDataTable(f);
     if (!DataTableAccepted(s, reading)) {
         return;
@@ -110,7 +110,7 @@ void Calculate(Session& s, program::ComparisonForm& f)
     }
     WriteSortedProfile(f, snap);
     if (f.Text[kCalcRatingBox].text.empty()) {
-        f.Text[kCalcRatingBox].text = f.Text[5].text;
+        f.Text[kCalcRatingBox].text = f.Text[kSelectedRatingBox].text;
     }
     AskDemandCharges(s);
     StoreSnapshot(s.state, snap.input);
@@ -123,16 +123,12 @@ void Calculate(Session& s, program::ComparisonForm& f)
 
 } // namespace
 
-void RunCalculation(Session& s)
+void RunCalculation(Session& s, ComparisonForm& f)
 {
-    program::ComparisonForm* f = s.screen();
-    if (f == nullptr) {
-        return;
-    }
     if (s.state.tutorial.StageLocked[StageCalc] != 1) {
-        Calculate(s, *f);
+        Calculate(s, f);
     }
-    program::StageHandOff(s, StageCalc);
+    StageHandOff(s.state.tutorial, f, StageCalc);
 }
 
 } // namespace calculate

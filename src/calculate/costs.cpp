@@ -6,6 +6,9 @@
 
 namespace calculate {
 
+using namespace engine;
+using namespace program;
+
 namespace {
 
 constexpr int kInputLeft = 500;
@@ -140,14 +143,14 @@ void ComputeDemandSavings(Session& s)
     s.dialogs.messageBox(m.InputPrompt, m.InputTitle, forms::BoxStyle::Information);
 }
 
-void WriteCostsAndOfferPayback(Session& s, program::ComparisonForm& f, const Costs& costs)
+void WriteCostsAndOfferPayback(Session& s, ComparisonForm& f, const Costs& costs)
 {
     ComparisonResults& r = s.state.results;
     r.AnnualCost = costs.AnnualCost;
     r.SavingsVsMethodA = costs.SavingsVsMethodA;
     r.SavingsVsMethodB = costs.SavingsVsMethodB;
-    forms::TextBox& savingA = f.Text[program::kSavingsVsMethodABox];
-    forms::TextBox& savingB = f.Text[program::kSavingsVsMethodBBox];
+    forms::TextBox& savingA = f.Text[kSavingsVsMethodABox];
+    forms::TextBox& savingB = f.Text[kSavingsVsMethodBBox];
     savingA.enabled = true;
     savingB.enabled = true;
     savingA.text = SavingText(r.SavingsVsMethodA).value_or(s.msg.MsgNoSavings);

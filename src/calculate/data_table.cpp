@@ -14,6 +14,7 @@ using engine::kPoints;
 using program::kCalcRatingBox;
 using program::kFirstFlowBox;
 using program::kFirstTimeBox;
+using program::kSelectedRatingBox;
 using program::Session;
 
 namespace {
@@ -39,48 +40,49 @@ struct ValidationRow {
 };
 
 constexpr std::array<ValidationRow, 12> kValidationTable{{
-    {2,
+    {program::kSystemEfficiencyBox,
      Check::PositiveUpTo100,
      &MessageCatalogue::MsgFieldEfficiencyFan,
      &MessageCatalogue::MsgFieldEfficiencyPump,
      {}},
-    {3,
+    {program::kMotorEfficiencyBox,
      Check::PositiveUpTo100,
      &MessageCatalogue::MsgFieldMotorEfficiency,
      &MessageCatalogue::MsgFieldMotorEfficiency,
      {}},
-    {4,
+    {program::kDriveEfficiencyBox,
      Check::PositiveUpTo100,
      &MessageCatalogue::MsgFieldDriveEfficiency,
      &MessageCatalogue::MsgFieldDriveEfficiency,
      {}},
-    {5,
+    {kSelectedRatingBox,
      Check::Positive,
      &MessageCatalogue::MsgFieldMotorRating,
      &MessageCatalogue::MsgFieldMotorRating,
      {}},
-    {7, Check::Positive, &MessageCatalogue::MsgFieldDensity, nullptr, "Specific Gravity"},
-    {8,
+    {program::kDensityBox, Check::Positive, &MessageCatalogue::MsgFieldDensity, nullptr,
+     "Specific Gravity"},
+    {program::kMaxFlowBox,
      Check::Positive,
      &MessageCatalogue::MsgFieldMaxFlow,
      &MessageCatalogue::MsgFieldMaxFlow,
      {}},
-    {9,
+    {program::kMaxPressureBox,
      Check::Positive,
      &MessageCatalogue::MsgFieldMaxPressure,
      &MessageCatalogue::MsgFieldMaxPressure,
      {}},
-    {10,
+    {program::kStaticHeadBox,
      Check::NotNegative,
      &MessageCatalogue::MsgFieldStaticHead,
      &MessageCatalogue::MsgFieldStaticHead,
      {}},
-    {11,
+    {program::kHoursBox,
      Check::PositiveWhole,
      &MessageCatalogue::MsgFieldOperatingHours,
      &MessageCatalogue::MsgFieldOperatingHours,
      {}},
-    {12,
+    {program::kCostBox,
      Check::Positive,
      &MessageCatalogue::MsgFieldCostPerKwh,
      &MessageCatalogue::MsgFieldCostPerKwh,
@@ -202,7 +204,7 @@ bool ProfileAccepted(Session& s, const DataTableReading& r)
 // An empty Text6 takes the selected rating before the chain runs.
 const BoxReading& RatingUsed(const DataTableReading& r)
 {
-    return r.box[kCalcRatingBox].empty ? r.box[5] : r.box[kCalcRatingBox];
+    return r.box[kCalcRatingBox].empty ? r.box[kSelectedRatingBox] : r.box[kCalcRatingBox];
 }
 
 // The rating the shaft power steps will read.
@@ -224,6 +226,7 @@ DataTableReading ReadDataTable(const program::ComparisonForm& f)
         const std::string& text = f.Text[n].text;
         r.box[n] = {text.empty(), engine::ReadBoxNumber(text)};
     }
+    r.metricOrUk = program::MetricOrUkSelected(f);
     return r;
 }
 
@@ -251,20 +254,20 @@ Snapshot LoadCalculationInputs(Session& s, const DataTableReading& r)
     }
     const program::ComparisonInputs& records = s.state.inputs;
     in.kind = s.state.program.CurrentSystemKind;
-    in.metricOrUk = program::MetricOrUkSelected(s);
-    in.MotorRatingSelected = box(5);
+    in.metricOrUk = r.metricOrUk;
+    in.MotorRatingSelected = box(kSelectedRatingBox);
     in.MotorRatingUsed = RatingUsed(r).number.leading;
-    in.FanPumpEfficiencyPct = box(2);
-    in.MotorEfficiencyPct = box(3);
-    in.DriveEfficiencyPct = box(4);
-    in.CostPerKwhCents = box(12);
+    in.FanPumpEfficiencyPct = box(program::kSystemEfficiencyBox);
+    in.MotorEfficiencyPct = box(program::kMotorEfficiencyBox);
+    in.DriveEfficiencyPct = box(program::kDriveEfficiencyBox);
+    in.CostPerKwhCents = box(program::kCostBox);
     // The validation has found Text11 wholly a number, so its whole reading,
     // which the hours per point take, is this one.
-    in.AnnualHours = box(11);
-    in.StaticHeadPct = box(10);
-    in.DensityRatio = box(7);
-    in.SnapshotMaxPressure = box(9);
-    in.SnapshotMaxFlow = box(8);
+    in.AnnualHours = box(program::kHoursBox);
+    in.StaticHeadPct = box(program::kStaticHeadBox);
+    in.DensityRatio = box(program::kDensityBox);
+    in.SnapshotMaxPressure = box(program::kMaxPressureBox);
+    in.SnapshotMaxFlow = box(program::kMaxFlowBox);
     in.CurveExponent = {records.CurveExponentMethodA.number(),
                         records.CurveExponentMethodB.number(), records.CurveExponentDrive.number()};
     return snap;

@@ -1,4 +1,4 @@
-// The data table of the open screen as one Calculate reads it: each box
+// The data table of a screen as one Calculate reads it: each box
 // looked at once, tested against the validation table, and taken as the
 // chain's input after the sort.
 #pragma once
@@ -18,9 +18,10 @@ struct BoxReading {
     engine::BoxNumber number;
 };
 
-// Text2 to Text22 by their numbers.
+// Text2 to Text22 by their numbers, and the unit chain the options choose.
 struct DataTableReading {
     std::array<BoxReading, program::kFirstTimeBox + engine::kPoints> box;
+    bool metricOrUk = false;
 };
 DataTableReading ReadDataTable(const program::ComparisonForm& f);
 

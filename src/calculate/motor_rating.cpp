@@ -1,17 +1,22 @@
 #include "calculate/motor_rating.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/motor_rating.h"
-#include "program/comparison_form.h"
+#include "engine/value.h"
 #include "program/status_line.h"
 
 namespace calculate {
 
-using namespace engine;
-using namespace program;
-
 namespace {
+
+using engine::FormatNumber;
+using engine::NumberText;
+using engine::ReadLeadingNumber;
+using engine::WithinCapability;
+using program::ComparisonForm;
+using program::Session;
 
 constexpr double kAssumedEfficiencyPct = 80;
 
@@ -22,31 +27,97 @@ Variant VariantFor(const Session& s, bool metricOrUk)
     return {s.state.program.CurrentSystemKind, metricOrUk};
 }
 
-void PreliminaryFill(const Variant& v, program::ComparisonForm& f)
+// The boxes a rating step reads, each once, before anything is written.
+struct RatingBoxes {
+    std::string selectedText; // Text5
+    double selected = 0;
+    bool flowOrPressureEmpty = false;
+    double flow = 0;          // Text8
+    double pressure = 0;      // Text9
+    double efficiencyPct = 0; // Text2
+    double density = 0;       // Text7
+
+    bool anyZero() const { return flow == 0 || pressure == 0 || efficiencyPct == 0; }
+};
+
+RatingBoxes ReadRatingBoxes(const ComparisonForm& f)
 {
-    const double rating = ReadLeadingNumber(f.Text[5].text);
-    const double pressure = v.units().assumedPressure;
-    f.Text[9].text = NumberText(pressure);
-    f.Text[2].text = NumberText(kAssumedEfficiencyPct);
-    const std::optional<double> flow = v.assumedFlow(rating, pressure, kAssumedEfficiencyPct);
-    // A typed rating too large to give a flow leaves no flow to assume.
-    if (!flow || !WithinCapability(*flow)) {
-        return;
+    const auto text = [&f](int box) -> const std::string& { return f.Text[box].text; };
+    RatingBoxes b;
+    b.selectedText = text(program::kSelectedRatingBox);
+    b.selected = ReadLeadingNumber(b.selectedText);
+    b.flowOrPressureEmpty =
+        text(program::kMaxFlowBox).empty() || text(program::kMaxPressureBox).empty();
+    b.flow = ReadLeadingNumber(text(program::kMaxFlowBox));
+    b.pressure = ReadLeadingNumber(text(program::kMaxPressureBox));
+    b.efficiencyPct = ReadLeadingNumber(text(program::kSystemEfficiencyBox));
+    b.density = ReadLeadingNumber(text(program::kDensityBox));
+    return b;
+}
+
+// The assumed pressure and efficiency, and the flow they give the selected
+// rating; a typed rating too large to give a flow leaves no flow to assume.
+struct PreliminaryFill {
+    std::string pressure;
+    std::string efficiencyPct;
+    std::optional<std::string> flow;
+};
+
+PreliminaryFill WorkOutFill(const Variant& v, double selected)
+{
+    const engine::RatingUnits& units = v.units();
+    const double pressure = units.assumedPressure;
+    PreliminaryFill fill{NumberText(pressure), NumberText(kAssumedEfficiencyPct), std::nullopt};
+    const std::optional<double> flow = v.assumedFlow(selected, pressure, kAssumedEfficiencyPct);
+    if (flow && WithinCapability(*flow)) {
+        fill.flow =
+            units.fillPattern.empty() ? NumberText(*flow) : FormatNumber(*flow, units.fillPattern);
     }
-    f.Text[8].text = v.units().fillPattern.empty() ? NumberText(*flow)
-                                                   : FormatNumber(*flow, v.units().fillPattern);
+    return fill;
 }
 
-void ReadRatingInputs(MotorRatingWork& w, const program::ComparisonForm& f)
+void WriteFill(ComparisonForm& f, const PreliminaryFill& fill)
 {
-    w.RatingCalcFlow = ReadLeadingNumber(f.Text[8].text);
-    w.RatingCalcPressure = ReadLeadingNumber(f.Text[9].text);
-    w.RatingCalcEfficiencyPct = ReadLeadingNumber(f.Text[2].text);
+    f.Text[program::kMaxPressureBox].text = fill.pressure;
+    f.Text[program::kSystemEfficiencyBox].text = fill.efficiencyPct;
+    if (fill.flow) {
+        f.Text[program::kMaxFlowBox].text = *fill.flow;
+    }
 }
 
-bool AnyZero(const MotorRatingWork& w)
+// Everything the rating formulas give one click, worked out before the boxes
+// change: the calculated rating as Text6 quotes it, and the flow that a No to
+// the question works back from the selected rating.
+struct RatingFigures {
+    std::optional<double> rating; // none: the efficiency is too small to divide by
+    bool withinLimit = false;
+    std::string quotedText; // empty beyond what a box can show
+    double quoted = 0;
+    std::string selectedFlowText; // empty when the selected rating gives no flow
+    double selectedFlow = 0;
+    std::optional<double> ratingAtSelectedFlow;
+};
+
+RatingFigures WorkOutRating(const Variant& v, const RatingBoxes& b)
 {
-    return w.RatingCalcFlow == 0 || w.RatingCalcPressure == 0 || w.RatingCalcEfficiencyPct == 0;
+    RatingFigures r;
+    r.rating = v.forwardRating(b.flow, b.pressure, b.efficiencyPct);
+    if (!r.rating) {
+        return r;
+    }
+    const double rating = *r.rating;
+    r.withinLimit = rating <= v.units().limit;
+    if (WithinCapability(rating)) {
+        r.quotedText = FormatNumber(rating, engine::ConstantsFor(v.kind).ratingPattern);
+    }
+    r.quoted = ReadLeadingNumber(r.quotedText);
+    const std::optional<double> flow = v.flowForRating(b.selected, b.pressure, b.efficiencyPct);
+    if (flow && WithinCapability(*flow)) {
+        r.selectedFlowText = FormatNumber(*flow, "##");
+    }
+    r.selectedFlow = ReadLeadingNumber(r.selectedFlowText);
+    r.ratingAtSelectedFlow = v.forwardRating(r.selectedFlow, b.pressure, b.efficiencyPct);
+    return r;
 }
 
 void ShowCapabilityExceeded(Session& s)
@@ -60,8 +131,8 @@ void ShowCapabilityExceeded(Session& s)
 // True when the user keeps the calculated rating.
 bool AskUseCalculated(Session& s, const Variant& v)
 {
-    MotorRatingWork& w = s.state.ratingWork;
-    MessageScratch& m = s.state.scratch;
+    program::MotorRatingWork& w = s.state.ratingWork;
+    program::MessageScratch& m = s.state.scratch;
     w.ShownCalculatedRating = FormatNumber(w.ShownCalculatedRating.number(), "##.0#");
     w.ShownSelectedRating = FormatNumber(w.ShownSelectedRating.number(), "##.0#");
     m.MessageTitle = s.msg.MsgRatingChoiceTitle;
@@ -80,125 +151,107 @@ bool AskUseCalculated(Session& s, const Variant& v)
     return answer == forms::Answer::Yes;
 }
 
-void UseSelectedRating(Session& s, const Variant& v, program::ComparisonForm& f)
+// The No answer: the selected rating stands, with the flow that gives it.
+void UseSelectedRating(Session& s, ComparisonForm& f, const RatingBoxes& b, const RatingFigures& r)
 {
-    ComparisonInputs& in = s.state.inputs;
-    MotorRatingWork& w = s.state.ratingWork;
-    const double selected = ReadLeadingNumber(f.Text[5].text);
-    in.MaxPressure = ReadLeadingNumber(f.Text[9].text);
-    const std::optional<double> flow =
-        v.flowForRating(selected, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
-    // A typed rating too large to give a flow leaves the flow to be picked again.
-    f.Text[8].text = flow && WithinCapability(*flow) ? FormatNumber(*flow, "##") : std::string();
-    in.MaxFlow = ReadLeadingNumber(f.Text[8].text);
-    f.Text[kCalcRatingBox].text = f.Text[5].text;
-    in.MotorRatingUsed = selected;
-    ReadRatingInputs(w, f);
-    w.RatingCalcResult =
-        v.forwardRating(w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct)
-            .value_or(w.RatingCalcResult);
+    program::ComparisonInputs& in = s.state.inputs;
+    program::MotorRatingWork& w = s.state.ratingWork;
+    in.MaxPressure = b.pressure;
+    f.Text[program::kMaxFlowBox].text = r.selectedFlowText;
+    in.MaxFlow = r.selectedFlow;
+    f.Text[program::kCalcRatingBox].text = b.selectedText;
+    in.MotorRatingUsed = b.selected;
+    w.RatingCalcFlow = r.selectedFlow;
+    w.RatingCalcResult = r.ratingAtSelectedFlow.value_or(w.RatingCalcResult);
 }
 
-void CalcMotorRating(Session& s, bool metricOrUk)
+void CalcMotorRating(Session& s, ComparisonForm& f, bool metricOrUk)
 {
-    program::ComparisonForm* f = s.screen();
-    if (f == nullptr) {
-        return;
-    }
     const Variant v = VariantFor(s, metricOrUk);
-    if (f->Text[8].text.empty() || f->Text[9].text.empty()) {
-        PreliminaryFill(v, *f);
+    const RatingBoxes boxes = ReadRatingBoxes(f);
+    if (boxes.flowOrPressureEmpty) {
+        WriteFill(f, WorkOutFill(v, boxes.selected));
         return;
     }
-    MotorRatingWork& w = s.state.ratingWork;
-    ReadRatingInputs(w, *f);
-    if (AnyZero(w)) {
+    program::MotorRatingWork& w = s.state.ratingWork;
+    w.RatingCalcFlow = boxes.flow;
+    w.RatingCalcPressure = boxes.pressure;
+    w.RatingCalcEfficiencyPct = boxes.efficiencyPct;
+    if (boxes.anyZero()) {
         if (v.units().zeroGivesFill) {
-            PreliminaryFill(v, *f);
+            WriteFill(f, WorkOutFill(v, boxes.selected));
         }
         // Otherwise the rating cannot be worked out: keep what the boxes show.
         return;
     }
-    const std::optional<double> rating =
-        v.forwardRating(w.RatingCalcFlow, w.RatingCalcPressure, w.RatingCalcEfficiencyPct);
+    const RatingFigures r = WorkOutRating(v, boxes);
     // A rating that is not a positive number is never quoted or worked back.
-    if (rating && !(*rating > 0)) {
+    if (r.rating && !(*r.rating > 0)) {
         return;
     }
-    if (rating) {
-        w.RatingCalcResult = *rating;
+    if (r.rating) {
+        w.RatingCalcResult = *r.rating;
     }
     // A rating over the limit stands in the box while the boxes say why it goes.
-    f->Text[kCalcRatingBox].text = rating && WithinCapability(*rating)
-                                       ? FormatNumber(*rating, ConstantsFor(v.kind).ratingPattern)
-                                       : std::string();
-    // No rating at all: the efficiency is too small to divide by.
-    if (!rating || !(*rating <= v.units().limit)) {
+    forms::TextBox& calcRating = f.Text[program::kCalcRatingBox];
+    calcRating.text = r.quotedText;
+    if (!r.withinLimit) {
         ShowCapabilityExceeded(s);
-        f->Text[kCalcRatingBox].text.clear();
+        calcRating.text.clear();
         return;
     }
-    const double shown = ReadLeadingNumber(f->Text[kCalcRatingBox].text);
-    const double selected = ReadLeadingNumber(f->Text[5].text);
-    s.state.inputs.MotorRatingUsed = shown;
-    w.ShownCalculatedRating = shown;
-    w.ShownSelectedRating = selected;
-    if (!(selected > shown)) {
+    s.state.inputs.MotorRatingUsed = r.quoted;
+    w.ShownCalculatedRating = r.quoted;
+    w.ShownSelectedRating = boxes.selected;
+    if (!(boxes.selected > r.quoted)) {
         return;
     }
     if (AskUseCalculated(s, v)) {
         return;
     }
-    UseSelectedRating(s, v, *f);
+    UseSelectedRating(s, f, boxes, r);
 }
 
 } // namespace
 
-void CalcMotorRatingUS(Session& s)
+void CalcMotorRatingUS(Session& s, ComparisonForm& f)
 {
-    CalcMotorRating(s, false);
+    CalcMotorRating(s, f, false);
 }
 
-void CalcMotorRatingMetric(Session& s)
+void CalcMotorRatingMetric(Session& s, ComparisonForm& f)
 {
-    CalcMotorRating(s, true);
+    CalcMotorRating(s, f, true);
 }
 
-void CalcMotorRatingForUnits(Session& s)
+void CalcMotorRatingForUnits(Session& s, ComparisonForm& f)
 {
-    CalcMotorRating(s, program::MetricOrUkSelected(s));
+    CalcMotorRating(s, f, program::MetricOrUkSelected(f));
 }
 
-void RecalcMotorRatingWithDensity(Session& s)
+void RecalcMotorRatingWithDensity(Session& s, ComparisonForm& f)
 {
-    program::ComparisonForm* f = s.screen();
-    if (f == nullptr) {
-        return;
-    }
-    const Variant v = VariantFor(s, program::MetricOrUkSelected(s));
-    const double flow = ReadLeadingNumber(f->Text[8].text);
-    const double pressure = ReadLeadingNumber(f->Text[9].text);
-    const double efficiencyPct = ReadLeadingNumber(f->Text[2].text);
-    const double density = ReadLeadingNumber(f->Text[7].text);
-    if (flow == 0 || pressure == 0 || efficiencyPct == 0) {
+    const Variant v = VariantFor(s, program::MetricOrUkSelected(f));
+    const RatingBoxes b = ReadRatingBoxes(f);
+    if (b.anyZero()) {
         return;
     }
     const std::optional<engine::DensityRating> recalc =
-        engine::RatingWithDensity(v, flow, pressure, efficiencyPct, density);
+        engine::RatingWithDensity(v, b.flow, b.pressure, b.efficiencyPct, b.density);
     // A rating whose text would not read back as itself goes like one over the
     // limit.
-    if (!recalc || !TextReadsBack(recalc->rating)) {
-        f->Text[kCalcRatingBox].text.clear();
+    if (!recalc || !engine::TextReadsBack(recalc->rating)) {
+        f.Text[program::kCalcRatingBox].text.clear();
         ShowCapabilityExceeded(s);
         return;
     }
-    MotorRatingWork& w = s.state.ratingWork;
+    program::MotorRatingWork& w = s.state.ratingWork;
     w.RatingCalcFlow = recalc->flow;
     w.RatingCalcPressure = recalc->pressure;
-    w.RatingCalcEfficiencyPct = efficiencyPct;
-    w.RatingCalcDensity = density;
+    w.RatingCalcEfficiencyPct = b.efficiencyPct;
+    w.RatingCalcDensity = b.density;
     w.RatingCalcResult = recalc->rating;
-    f->Text[kCalcRatingBox].text = NumberText(recalc->rating);
+    f.Text[program::kCalcRatingBox].text = NumberText(recalc->rating);
 }
 
 } // namespace calculate

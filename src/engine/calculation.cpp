@@ -1,6 +1,5 @@
 #include "engine/calculation.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 

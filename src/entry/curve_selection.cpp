@@ -1,7 +1,7 @@
 #include "engine/curve_bands.h"
-#include "entry/entry.h"
 #include "entry/in_box.h"
 #include "entry/steps.h"
+#include "program/status_line.h"
 
 namespace entry {
 
@@ -43,12 +43,12 @@ bool AskPeakPressure(program::Session& s)
 
 } // namespace
 
-void ClickSystemPicture(program::Session& s)
+void ClickSystemPicture(program::Session& s, program::ComparisonForm& f)
 {
-    if (!PictureClickMayBegin(s, program::StageSystem)) {
+    if (!PictureClickMayBegin(s, f, program::StageSystem)) {
         return;
     }
-    program::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s, f);
     const bool fan = s.isFan();
     const forms::Answer curve = s.dialogs.messageBox(
         fan ? s.msg.MsgCurveQuestionFan : s.msg.MsgCurveQuestionPump,
@@ -63,10 +63,10 @@ void ClickSystemPicture(program::Session& s)
         s.dialogs.messageBox(question, s.msg.MsgMotorPowerTitle, forms::BoxStyle::YesNo);
     if (power == forms::Answer::Yes) {
         s.state.program.CurrentEntryStep = program::StepMaxFlow;
-        BeginMaxFlowEntry(s);
+        BeginMaxFlowEntry(s, f);
     } else {
         s.state.program.CurrentEntryStep = program::StepFanPumpEfficiency;
-        BeginSystemEfficiencyEntry(s);
+        BeginSystemEfficiencyEntry(s, f);
     }
 }
 

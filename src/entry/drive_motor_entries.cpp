@@ -1,10 +1,9 @@
 #include <span>
 
-#include "entry/entry.h"
 #include "entry/steps.h"
 #include "entry/value_lists.h"
-#include "program/comparison_form.h"
 #include "program/stages.h"
+#include "program/status_line.h"
 
 namespace entry {
 
@@ -68,6 +67,18 @@ void Inform(program::Session& s, const std::string& text, const std::string& tit
     s.dialogs.messageBox(text, title, forms::BoxStyle::Information);
 }
 
+// A store that ends its sequence and hands its stage on.
+bool StoreAndEndEntry(program::Session& s, program::ComparisonForm& f, engine::Value& field,
+                      int box, program::TutorialStage stage)
+{
+    if (!StorePick(f, field, box)) {
+        return false;
+    }
+    EndEntry(s, f);
+    program::StageHandOff(s.state.tutorial, f, stage);
+    return true;
+}
+
 } // namespace
 
 void ShowDriveEfficiencyAdvice(program::Session& s)
@@ -87,120 +98,105 @@ void ShowMotorRatingAdvice(program::Session& s)
     Inform(s, Compose(s.msg, kRatingBox3), title);
 }
 
-void ClickDrivePicture(program::Session& s)
+void ClickDrivePicture(program::Session& s, program::ComparisonForm& f)
 {
-    if (!PictureClickMayBegin(s, program::StageDrive)) {
+    if (!PictureClickMayBegin(s, f, program::StageDrive)) {
         return;
     }
-    program::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s, f);
     s.state.program.CurrentEntryStep = program::StepDriveEfficiency;
     if (s.state.program.CommentsOff != 1) {
         ShowDriveEfficiencyAdvice(s);
     }
-    FillList1(s, ValueList::DriveEfficiency);
-    ShowInstruction(s, s.msg.MsgListDriveEfficiency);
+    FillList1(f, ValueList::DriveEfficiency);
+    ShowInstruction(s, f, s.msg.MsgListDriveEfficiency);
 }
 
-void ClickMotorPicture(program::Session& s)
+void ClickMotorPicture(program::Session& s, program::ComparisonForm& f)
 {
-    if (!PictureClickMayBegin(s, program::StageMotor)) {
+    if (!PictureClickMayBegin(s, f, program::StageMotor)) {
         return;
     }
-    program::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s, f);
     s.state.program.CurrentEntryStep = program::StepMotorRating;
-    program::ComparisonForm* f = s.screen();
-    for (int box : {program::kCalcRatingBox, 8, 9}) {
-        f->Text[box].text.clear();
+    for (int box : {program::kCalcRatingBox, program::kMaxFlowBox, program::kMaxPressureBox}) {
+        f.Text[box].text.clear();
     }
     if (s.state.program.CommentsOff != 1) {
         ShowMotorRatingAdvice(s);
     }
-    const bool kw = program::MetricOrUkSelected(s);
-    FillList1(s, kw ? ValueList::MotorKw : ValueList::MotorHp);
-    ShowInstruction(s, kw ? s.msg.MsgListMotorKW : s.msg.MsgListMotorHP);
+    const bool kw = program::MetricOrUkSelected(f);
+    FillList1(f, kw ? ValueList::MotorKw : ValueList::MotorHp);
+    ShowInstruction(s, f, kw ? s.msg.MsgListMotorKW : s.msg.MsgListMotorHP);
 }
 
-void BeginMotorEfficiencyEntry(program::Session& s)
+void BeginMotorEfficiencyEntry(program::Session& s, program::ComparisonForm& f)
 {
     s.state.program.CurrentEntryStep = program::StepMotorEfficiency;
-    program::ClearValueList(s);
-    FillList1(s, ValueList::MotorEfficiency);
-    ShowInstruction(s, s.msg.MsgListMotorEfficiency);
+    program::ClearValueList(f);
+    FillList1(f, ValueList::MotorEfficiency);
+    ShowInstruction(s, f, s.msg.MsgListMotorEfficiency);
 }
 
-void ClickClockPicture(program::Session& s)
+void ClickClockPicture(program::Session& s, program::ComparisonForm& f)
 {
-    if (!PictureClickMayBegin(s, program::StageHours)) {
+    if (!PictureClickMayBegin(s, f, program::StageHours)) {
         return;
     }
-    program::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s, f);
     s.state.program.CurrentEntryStep = program::StepAnnualHours;
-    FillList1(s, ValueList::AnnualHours);
-    ShowInstruction(s, s.msg.MsgListHours);
+    FillList1(f, ValueList::AnnualHours);
+    ShowInstruction(s, f, s.msg.MsgListHours);
 }
 
-void ClickCostPicture(program::Session& s)
+void ClickCostPicture(program::Session& s, program::ComparisonForm& f)
 {
-    if (!PictureClickMayBegin(s, program::StageCost)) {
+    if (!PictureClickMayBegin(s, f, program::StageCost)) {
         return;
     }
-    program::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s, f);
     s.state.program.CurrentEntryStep = program::StepCostPerKwh;
-    FillList1(s, ValueList::EnergyCost);
-    const bool pence = s.screen()->Option2.value;
-    ShowInstruction(s, pence ? s.msg.MsgListCostPence : s.msg.MsgListCostCents);
+    FillList1(f, ValueList::EnergyCost);
+    const bool pence = f.Option2.value;
+    ShowInstruction(s, f, pence ? s.msg.MsgListCostPence : s.msg.MsgListCostCents);
 }
 
-bool StoreDriveEfficiency(program::Session& s)
+bool StoreDriveEfficiency(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(s, s.state.inputs.DriveEfficiencyPct, 4)) {
+    return StoreAndEndEntry(s, f, s.state.inputs.DriveEfficiencyPct, program::kDriveEfficiencyBox,
+                            program::StageDrive);
+}
+
+bool StoreMotorRating(program::Session& s, program::ComparisonForm& f)
+{
+    if (!StoreAndHideList(f, s.state.inputs.MotorRatingSelected, program::kSelectedRatingBox)) {
         return false;
     }
-    EndEntry(s);
-    program::StageHandOff(s, program::StageDrive);
+    f.Text[program::kCalcRatingBox].text = f.Text[program::kSelectedRatingBox].text;
     return true;
 }
 
-bool StoreMotorRating(program::Session& s)
+bool StoreMotorEfficiency(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(s, s.state.inputs.MotorRatingSelected, 5)) {
+    if (!StorePick(f, s.state.inputs.MotorEfficiencyPct, program::kMotorEfficiencyBox)) {
         return false;
     }
-    program::ComparisonForm* f = s.screen();
-    f->Text[program::kCalcRatingBox].text = f->Text[5].text;
-    f->List1.visible = false;
+    ShowInstruction(s, f, s.msg.MsgHintIdle);
+    program::ClearSavingsAndCloseLists(s, f);
+    program::StageHandOff(s.state.tutorial, f, program::StageMotor);
     return true;
 }
 
-bool StoreMotorEfficiency(program::Session& s)
+bool StoreOperatingHours(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(s, s.state.inputs.MotorEfficiencyPct, 3)) {
-        return false;
-    }
-    ShowInstruction(s, s.msg.MsgHintIdle);
-    program::ClearSavingsAndCloseLists(s);
-    program::StageHandOff(s, program::StageMotor);
-    return true;
+    return StoreAndEndEntry(s, f, s.state.inputs.AnnualHours, program::kHoursBox,
+                            program::StageHours);
 }
 
-bool StoreOperatingHours(program::Session& s)
+bool StoreKwhCost(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(s, s.state.inputs.AnnualHours, 11)) {
-        return false;
-    }
-    EndEntry(s);
-    program::StageHandOff(s, program::StageHours);
-    return true;
-}
-
-bool StoreKwhCost(program::Session& s)
-{
-    if (!StorePick(s, s.state.inputs.CostPerKwhCents, 12)) {
-        return false;
-    }
-    EndEntry(s);
-    program::StageHandOff(s, program::StageCost);
-    return true;
+    return StoreAndEndEntry(s, f, s.state.inputs.CostPerKwhCents, program::kCostBox,
+                            program::StageCost);
 }
 
 } // namespace entry

@@ -1,6 +1,7 @@
-#include "entry/entry.h"
+#include <string>
+
 #include "entry/steps.h"
-#include "program/comparison_form.h"
+#include "program/status_line.h"
 
 namespace entry {
 
@@ -16,57 +17,64 @@ const std::string* SelectedItem(const forms::ListBox& list)
 
 } // namespace
 
-const std::string* SelectedList1Item(program::Session& s)
+const std::string* SelectedList1Item(const program::ComparisonForm& f)
 {
-    program::ComparisonForm* f = s.screen();
-    return f == nullptr ? nullptr : SelectedItem(f->List1);
+    return SelectedItem(f.List1);
 }
 
-const std::string* SelectedList2Item(program::Session& s)
+const std::string* SelectedList2Item(const program::ComparisonForm& f)
 {
-    program::ComparisonForm* f = s.screen();
-    return f == nullptr ? nullptr : SelectedItem(f->List2);
+    return SelectedItem(f.List2);
 }
 
-bool PictureClickMayBegin(program::Session& s, program::TutorialStage stage)
+bool PictureClickMayBegin(program::Session& s, const program::ComparisonForm& f,
+                          program::TutorialStage stage)
 {
-    if (s.screen() == nullptr || s.state.tutorial.StageLocked[stage] == 1) {
+    if (s.state.tutorial.StageLocked[stage] == 1) {
         return false;
     }
     if (s.state.program.UnitsChosen == 0) {
-        program::EnsureUnitsChosen(s);
+        program::EnsureUnitsChosen(s, f);
         return false;
     }
     return true;
 }
 
-bool StorePick(program::Session& s, engine::Value& field, int box)
+bool StorePick(program::ComparisonForm& f, engine::Value& field, int box)
 {
-    const std::string* item = SelectedList1Item(s);
+    const std::string* item = SelectedList1Item(f);
     if (item == nullptr) {
         return false;
     }
     const std::string text = *item;
     field = text;
-    forms::TextBox& target = s.screen()->Text[box];
+    forms::TextBox& target = f.Text[box];
     target.text = text;
     target.enabled = true;
     return true;
 }
 
-void EndEntry(program::Session& s)
+bool StoreAndHideList(program::ComparisonForm& f, engine::Value& field, int box)
 {
-    program::ComparisonForm* f = s.screen();
-    s.state.program.StatusText = s.msg.MsgHintIdle;
-    program::ShowStatusText(s);
-    f->List1.visible = false;
-    f->Picture6.visible = false;
+    if (!StorePick(f, field, box)) {
+        return false;
+    }
+    f.List1.visible = false;
+    return true;
 }
 
-void ShowInstruction(program::Session& s, const std::string& text)
+void EndEntry(program::Session& s, program::ComparisonForm& f)
+{
+    s.state.program.StatusText = s.msg.MsgHintIdle;
+    program::ShowStatusText(s.state.program, f);
+    f.List1.visible = false;
+    f.Picture6.visible = false;
+}
+
+void ShowInstruction(program::Session& s, program::ComparisonForm& f, const std::string& text)
 {
     s.state.program.StatusText = text;
-    program::ShowStatusText(s);
+    program::ShowStatusText(s.state.program, f);
 }
 
 } // namespace entry

@@ -1,11 +1,10 @@
 #include <algorithm>
 
 #include "engine/value.h"
-#include "entry/entry.h"
 #include "entry/steps.h"
 #include "entry/value_lists.h"
-#include "program/comparison_form.h"
 #include "program/stages.h"
+#include "program/status_line.h"
 
 namespace entry {
 
@@ -70,14 +69,13 @@ double TimeTotal(const program::OperatingProfile& p)
 }
 
 // Points from `first` on take no part: their boxes hide, their values are 0.
-void MarkPointsUnused(program::Session& s, int first)
+void MarkPointsUnused(program::Session& s, program::ComparisonForm& f, int first)
 {
-    program::ComparisonForm* f = s.screen();
     program::OperatingProfile& p = s.state.profile;
     for (int point = std::max(first, 1); point <= engine::kPoints; ++point) {
         const auto i = static_cast<std::size_t>(point - 1);
-        f->Text[FlowBox(point)].visible = false;
-        f->Text[TimeBox(point)].visible = false;
+        f.Text[FlowBox(point)].visible = false;
+        f.Text[TimeBox(point)].visible = false;
         p.FlowPct[i] = 0;
         p.TimePct[i] = 0;
         p.SortedFlowPct[i] = 0;
@@ -85,17 +83,17 @@ void MarkPointsUnused(program::Session& s, int first)
     }
 }
 
-void CompleteProfile(program::Session& s)
+void CompleteProfile(program::Session& s, program::ComparisonForm& f)
 {
-    EndEntry(s);
-    program::StageHandOff(s, program::StageProfile);
+    EndEntry(s, f);
+    program::StageHandOff(s.state.tutorial, f, program::StageProfile);
 }
 
 } // namespace
 
 namespace {
 
-void CheckProfileComplete(program::Session& s)
+void CheckProfileComplete(program::Session& s, program::ComparisonForm& f)
 {
     program::OperatingProfile& p = s.state.profile;
     const double total = TimeTotal(p);
@@ -104,61 +102,59 @@ void CheckProfileComplete(program::Session& s)
         s.dialogs.messageBox(program::TimeTotalText(s, total, s.msg.MsgTimeTotalBelow100),
                              s.msg.MsgTimeTotalErrorTitle, forms::BoxStyle::Exclamation);
         p.TimeTotalShort = 1;
-        program::ClearValueList(s);
-        FillList1(s, ValueList::Time100);
+        program::ClearValueList(f);
+        FillList1(f, ValueList::Time100);
         return;
     }
-    CompleteProfile(s);
+    CompleteProfile(s, f);
 }
 
 // What every accepted time does.
-void AcceptTime(program::Session& s, int point)
+void AcceptTime(program::Session& s, program::ComparisonForm& f, int point)
 {
     program::OperatingProfile& p = s.state.profile;
     p.ProfilePointsLeft = std::max(0.0, p.ProfilePointsLeft.number() - 1);
     if (p.ProfilePointsLeft.number() == 0) {
-        CheckProfileComplete(s);
+        CheckProfileComplete(s, f);
     }
     if (p.TimeTotalShort == 1) {
         p.TimeTotalShort = 0;
         return;
     }
-    program::ComparisonForm* f = s.screen();
-    f->List1.visible = false;
-    forms::TextBox& box = f->Text[TimeBox(point)];
+    f.List1.visible = false;
+    forms::TextBox& box = f.Text[TimeBox(point)];
     box.text = p.TimePct[static_cast<std::size_t>(point - 1)].text();
     box.enabled = true;
 }
 
 } // namespace
 
-void ClickProfilePicture(program::Session& s)
+void ClickProfilePicture(program::Session& s, program::ComparisonForm& f)
 {
-    if (!PictureClickMayBegin(s, program::StageProfile)) {
+    if (!PictureClickMayBegin(s, f, program::StageProfile)) {
         return;
     }
-    program::ClearSavingsAndCloseLists(s);
-    program::ComparisonForm* f = s.screen();
+    program::ClearSavingsAndCloseLists(s, f);
     program::OperatingProfile& p = s.state.profile;
     for (int point = 1; point <= engine::kPoints; ++point) {
-        f->Text[FlowBox(point)].text.clear();
-        f->Text[TimeBox(point)].text.clear();
+        f.Text[FlowBox(point)].text.clear();
+        f.Text[TimeBox(point)].text.clear();
         p.FlowPct[static_cast<std::size_t>(point - 1)] = 0;
         p.TimePct[static_cast<std::size_t>(point - 1)] = 0;
     }
     s.state.program.CurrentEntryStep = program::StepPointCount;
-    f->List1.clear();
-    f->Picture6.rect.height = 1100;
-    f->Picture6.visible = true;
-    f->List2.clear();
-    f->List2.visible = true;
-    f->List2.items = ValueListItems(ValueList::PointCount);
-    ShowInstruction(s, s.msg.MsgListProfilePoints);
+    f.List1.clear();
+    f.Picture6.rect.height = 1100;
+    f.Picture6.visible = true;
+    f.List2.clear();
+    f.List2.visible = true;
+    f.List2.items = ValueListItems(ValueList::PointCount);
+    ShowInstruction(s, f, s.msg.MsgListProfilePoints);
 }
 
-bool StoreProfilePointCount(program::Session& s)
+bool StoreProfilePointCount(program::Session& s, program::ComparisonForm& f)
 {
-    const std::string* item = SelectedList2Item(s);
+    const std::string* item = SelectedList2Item(f);
     if (item == nullptr) {
         return false;
     }
@@ -166,16 +162,15 @@ bool StoreProfilePointCount(program::Session& s)
     p.ProfilePointsLeft = *item;
     const int count =
         std::clamp(static_cast<int>(p.ProfilePointsLeft.number()), 1, engine::kPoints);
-    program::ComparisonForm* f = s.screen();
     for (int box = FlowBox(1); box <= TimeBox(engine::kPoints); ++box) {
-        f->Text[box].visible = true;
+        f.Text[box].visible = true;
     }
-    MarkPointsUnused(s, count + 1);
-    f->List2.visible = false;
+    MarkPointsUnused(s, f, count + 1);
+    f.List2.visible = false;
     return true;
 }
 
-void BeginFlowEntry(program::Session& s, int point)
+void BeginFlowEntry(program::Session& s, program::ComparisonForm& f, int point)
 {
     if (!ValidPoint(point)) {
         return;
@@ -191,19 +186,19 @@ void BeginFlowEntry(program::Session& s, int point)
         }
         if (TimeTotal(p) == 100) {
             // The time is used up: the points not yet entered take no part.
-            MarkPointsUnused(s, point);
+            MarkPointsUnused(s, f, point);
             p.ProfilePointsLeft = 0;
-            CompleteProfile(s);
+            CompleteProfile(s, f);
             return;
         }
     }
     s.state.program.CurrentEntryStep = FlowStep(point);
-    program::ClearValueList(s);
-    FillList1(s, point == 1 ? ValueList::Flow100 : ValueList::Flow99);
-    ShowInstruction(s, s.msg.*kPointTexts[point - 1].flowPrompt);
+    program::ClearValueList(f);
+    FillList1(f, point == 1 ? ValueList::Flow100 : ValueList::Flow99);
+    ShowInstruction(s, f, s.msg.*kPointTexts[point - 1].flowPrompt);
 }
 
-void BeginTimeEntry(program::Session& s, int point)
+void BeginTimeEntry(program::Session& s, program::ComparisonForm& f, int point)
 {
     if (!ValidPoint(point)) {
         return;
@@ -212,25 +207,22 @@ void BeginTimeEntry(program::Session& s, int point)
     p.TimeTotalPct = TimeTotal(p);
     s.state.program.CurrentEntryStep = TimeStep(point);
     p.TimePct[static_cast<std::size_t>(point - 1)] = 0;
-    program::ClearValueList(s);
-    FillList1(s, point == 1 ? ValueList::Time100 : ValueList::Time99);
-    ShowInstruction(s, s.msg.*kPointTexts[point - 1].timePrompt + s.msg.MsgListTimeRemaining +
-                           engine::NumberText(100 - p.TimeTotalPct));
+    program::ClearValueList(f);
+    FillList1(f, point == 1 ? ValueList::Time100 : ValueList::Time99);
+    ShowInstruction(s, f,
+                    s.msg.*kPointTexts[point - 1].timePrompt + s.msg.MsgListTimeRemaining +
+                        engine::NumberText(100 - p.TimeTotalPct));
 }
 
-bool StoreFlow(program::Session& s, int point)
+bool StoreFlow(program::Session& s, program::ComparisonForm& f, int point)
 {
     if (!ValidPoint(point)) {
         return false;
     }
     if (point == 1) {
-        if (!StorePick(s, s.state.profile.FlowPct[0], FlowBox(1))) {
-            return false;
-        }
-        s.screen()->List1.visible = false;
-        return true;
+        return StoreAndHideList(f, s.state.profile.FlowPct[0], FlowBox(1));
     }
-    const std::string* item = SelectedList1Item(s);
+    const std::string* item = SelectedList1Item(f);
     if (item == nullptr) {
         return false;
     }
@@ -247,14 +239,13 @@ bool StoreFlow(program::Session& s, int point)
         p.DuplicateFlowRejected = 1;
         return true;
     }
-    program::ComparisonForm* f = s.screen();
-    f->List1.visible = false;
-    f->Text[FlowBox(point)].text = text;
-    f->Text[FlowBox(point)].enabled = true;
+    f.List1.visible = false;
+    f.Text[FlowBox(point)].text = text;
+    f.Text[FlowBox(point)].enabled = true;
     return true;
 }
 
-bool StoreTime(program::Session& s, int point)
+bool StoreTime(program::Session& s, program::ComparisonForm& f, int point)
 {
     if (!ValidPoint(point)) {
         return false;
@@ -263,10 +254,10 @@ bool StoreTime(program::Session& s, int point)
     engine::Value& time = p.TimePct[static_cast<std::size_t>(point - 1)];
     if (point == 1 && p.ProfilePointsLeft.number() == 1) {
         time = 100;
-        AcceptTime(s, point);
+        AcceptTime(s, f, point);
         return true;
     }
-    const std::string* item = SelectedList1Item(s);
+    const std::string* item = SelectedList1Item(f);
     if (item == nullptr) {
         return false;
     }
@@ -277,14 +268,14 @@ bool StoreTime(program::Session& s, int point)
         s.dialogs.messageBox(program::TimeTotalText(s, total, s.msg.MsgTimeTotalLimit),
                              s.msg.*kPointTexts[point - 1].timeErrorTitle,
                              forms::BoxStyle::Exclamation);
-        program::ClearSavingsAndCloseLists(s);
-        FillList1(s, ValueList::Time100);
+        program::ClearSavingsAndCloseLists(s, f);
+        FillList1(f, ValueList::Time100);
         if (point < engine::kPoints) {
             p.TimeTotalOver = 1;
         }
         return true;
     }
-    AcceptTime(s, point);
+    AcceptTime(s, f, point);
     return true;
 }
 

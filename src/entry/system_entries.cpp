@@ -1,9 +1,8 @@
 #include "calculate/motor_rating.h"
-#include "entry/entry.h"
 #include "entry/steps.h"
 #include "entry/value_lists.h"
-#include "program/comparison_form.h"
 #include "program/stages.h"
+#include "program/status_line.h"
 
 namespace entry {
 
@@ -31,131 +30,124 @@ constexpr ListAndPrompt kPressureLists[2][2] = {
      {ValueList::PumpPressureMetric, &C::MsgListMaxPressureMetres}},
 };
 
-const ListAndPrompt& ForScreen(program::Session& s, const ListAndPrompt (&table)[2][2])
+const ListAndPrompt& ForScreen(program::Session& s, const program::ComparisonForm& f,
+                               const ListAndPrompt (&table)[2][2])
 {
-    return table[s.isFan() ? 0 : 1][program::MetricOrUkSelected(s) ? 1 : 0];
+    return table[s.isFan() ? 0 : 1][program::MetricOrUkSelected(f) ? 1 : 0];
 }
 
 // With usListChecksUnits, the US list is offered only once a unit system is
 // chosen (the units check of the density entry); the instruction still shows.
-void BeginFromTable(program::Session& s, int step, const ListAndPrompt (&table)[2][2],
-                    bool usListChecksUnits = false)
+void BeginFromTable(program::Session& s, program::ComparisonForm& f, int step,
+                    const ListAndPrompt (&table)[2][2], bool usListChecksUnits = false)
 {
     s.state.program.CurrentEntryStep = step;
-    program::ClearValueList(s);
-    program::ClearSavingsAndCloseLists(s);
-    const ListAndPrompt& row = ForScreen(s, table);
-    if (usListChecksUnits && !program::MetricOrUkSelected(s) && s.state.program.UnitsChosen == 0) {
-        program::EnsureUnitsChosen(s);
+    program::ClearValueList(f);
+    program::ClearSavingsAndCloseLists(s, f);
+    const ListAndPrompt& row = ForScreen(s, f, table);
+    if (usListChecksUnits && !program::MetricOrUkSelected(f) && s.state.program.UnitsChosen == 0) {
+        program::EnsureUnitsChosen(s, f);
     } else {
-        FillList1(s, row.list);
+        FillList1(f, row.list);
     }
-    ShowInstruction(s, s.msg.*row.prompt);
+    ShowInstruction(s, f, s.msg.*row.prompt);
 }
 
 } // namespace
 
-void BeginMaxFlowEntry(program::Session& s)
+void BeginMaxFlowEntry(program::Session& s, program::ComparisonForm& f)
 {
-    BeginFromTable(s, program::StepMaxFlow, kFlowLists);
+    BeginFromTable(s, f, program::StepMaxFlow, kFlowLists);
 }
 
-void BeginMaxPressureEntry(program::Session& s)
+void BeginMaxPressureEntry(program::Session& s, program::ComparisonForm& f)
 {
-    BeginFromTable(s, program::StepMaxPressure, kPressureLists, true);
+    BeginFromTable(s, f, program::StepMaxPressure, kPressureLists, true);
 }
 
-void BeginStaticHeadEntry(program::Session& s)
+void BeginStaticHeadEntry(program::Session& s, program::ComparisonForm& f)
 {
     s.state.program.CurrentEntryStep = program::StepStaticHead;
-    program::ClearValueList(s);
-    program::ClearSavingsAndCloseLists(s);
-    FillList1(s, ValueList::StaticHead);
+    program::ClearValueList(f);
+    program::ClearSavingsAndCloseLists(s, f);
+    FillList1(f, ValueList::StaticHead);
     const bool fan = s.isFan();
-    ShowInstruction(s, fan ? s.msg.MsgListStaticHeadFan : s.msg.MsgListStaticHead);
+    ShowInstruction(s, f, fan ? s.msg.MsgListStaticHeadFan : s.msg.MsgListStaticHead);
     s.dialogs.messageBox(fan ? s.msg.MsgStaticHeadHelpFan : s.msg.MsgStaticHeadHelpPump,
                          "Help screen", forms::BoxStyle::Information);
 }
 
-void BeginStaticHeadReentry(program::Session& s)
+void BeginStaticHeadReentry(program::Session& s, program::ComparisonForm& f)
 {
-    program::ClearSavingsAndCloseLists(s);
-    FillList1(s, ValueList::StaticHead);
+    program::ClearSavingsAndCloseLists(s, f);
+    FillList1(f, ValueList::StaticHead);
     s.state.program.CurrentEntryStep = program::StepStaticHeadOnly;
-    ShowInstruction(s, s.msg.MsgListStaticHead);
+    ShowInstruction(s, f, s.msg.MsgListStaticHead);
 }
 
-void BeginSystemEfficiencyEntry(program::Session& s)
+void BeginSystemEfficiencyEntry(program::Session& s, program::ComparisonForm& f)
 {
     s.state.program.CurrentEntryStep = program::StepFanPumpEfficiency;
-    program::ClearValueList(s);
-    program::ClearSavingsAndCloseLists(s);
-    FillList1(s, ValueList::SystemEfficiency);
-    ShowInstruction(s, s.isFan() ? s.msg.MsgListEfficiencyFan : s.msg.MsgListEfficiencyPump);
+    program::ClearValueList(f);
+    program::ClearSavingsAndCloseLists(s, f);
+    FillList1(f, ValueList::SystemEfficiency);
+    ShowInstruction(s, f, s.isFan() ? s.msg.MsgListEfficiencyFan : s.msg.MsgListEfficiencyPump);
 }
 
-void BeginDensityEntry(program::Session& s)
+void BeginDensityEntry(program::Session& s, program::ComparisonForm& f)
 {
     if (s.state.program.UnitsChosen == 0) {
-        program::EnsureUnitsChosen(s);
+        program::EnsureUnitsChosen(s, f);
         return;
     }
-    program::ClearSavingsAndCloseLists(s);
-    FillList1(s, ValueList::Density);
+    program::ClearSavingsAndCloseLists(s, f);
+    FillList1(f, ValueList::Density);
     s.state.program.CurrentEntryStep = program::StepDensity;
-    ShowInstruction(s, s.msg.MsgListSpecificGravity);
+    ShowInstruction(s, f, s.msg.MsgListSpecificGravity);
 }
 
-bool StoreMaxFlow(program::Session& s)
+bool StoreMaxFlow(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(s, s.state.inputs.MaxFlow, 8)) {
-        return false;
-    }
-    s.screen()->List1.visible = false;
-    return true;
+    return StoreAndHideList(f, s.state.inputs.MaxFlow, program::kMaxFlowBox);
 }
 
-bool StoreMaxPressure(program::Session& s)
+bool StoreMaxPressure(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(s, s.state.inputs.MaxPressure, 9)) {
-        return false;
-    }
-    s.screen()->List1.visible = false;
-    return true;
+    return StoreAndHideList(f, s.state.inputs.MaxPressure, program::kMaxPressureBox);
 }
 
-bool StoreStaticHead(program::Session& s)
+bool StoreStaticHead(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(s, s.state.inputs.StaticHeadPct, 10)) {
+    if (!StorePick(f, s.state.inputs.StaticHeadPct, program::kStaticHeadBox)) {
         return false;
     }
-    program::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s, f);
     // The re-entry ends here, so the label leaves the list's instruction.
     if (s.state.program.CurrentEntryStep == program::StepStaticHeadOnly) {
-        program::ShowStatusText(s);
+        program::ShowStatusText(s.state.program, f);
     }
     return true;
 }
 
-bool StoreSystemEfficiency(program::Session& s)
+bool StoreSystemEfficiency(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(s, s.state.inputs.FanPumpEfficiencyPct, 2)) {
+    if (!StorePick(f, s.state.inputs.FanPumpEfficiencyPct, program::kSystemEfficiencyBox)) {
         return false;
     }
-    EndEntry(s);
-    calculate::CalcMotorRatingForUnits(s);
-    program::StageHandOff(s, program::StageSystem);
+    EndEntry(s, f);
+    calculate::CalcMotorRatingForUnits(s, f);
+    program::StageHandOff(s.state.tutorial, f, program::StageSystem);
     return true;
 }
 
-bool StoreDensity(program::Session& s)
+bool StoreDensity(program::Session& s, program::ComparisonForm& f)
 {
-    if (!StorePick(s, s.state.inputs.DensityRatio, 7)) {
+    if (!StorePick(f, s.state.inputs.DensityRatio, program::kDensityBox)) {
         return false;
     }
-    program::ClearSavingsAndCloseLists(s);
-    program::ShowStatusText(s);
-    calculate::RecalcMotorRatingWithDensity(s);
+    program::ClearSavingsAndCloseLists(s, f);
+    program::ShowStatusText(s.state.program, f);
+    calculate::RecalcMotorRatingWithDensity(s, f);
     return true;
 }
 

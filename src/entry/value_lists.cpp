@@ -4,8 +4,7 @@
 #include <span>
 
 #include "engine/value.h"
-#include "entry/entry.h"
-#include "program/comparison_form.h"
+#include "program/status_line.h"
 
 namespace entry {
 
@@ -82,12 +81,10 @@ std::vector<std::string> ValueListItems(ValueList list)
     return {};
 }
 
-void FillList1(program::Session& s, ValueList list)
+void FillList1(program::ComparisonForm& f, ValueList list)
 {
-    program::ShowValueList(s);
-    if (program::ComparisonForm* f = s.screen()) {
-        f->List1.items = ValueListItems(list);
-    }
+    program::ShowValueList(f);
+    f.List1.items = ValueListItems(list);
 }
 
 } // namespace entry

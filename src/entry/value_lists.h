@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "program/session.h"
+#include "program/comparison_form.h"
 
 namespace entry {
 
@@ -47,6 +47,6 @@ std::vector<std::string> SeriesItems(const NumberSeries& series);
 std::vector<std::string> ValueListItems(ValueList list);
 
 // Shows the panel with List1 holding the list's items.
-void FillList1(program::Session& s, ValueList list);
+void FillList1(program::ComparisonForm& f, ValueList list);
 
 } // namespace entry

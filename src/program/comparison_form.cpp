@@ -204,10 +204,10 @@ ComparisonForm MakeComparisonForm(engine::SystemKind kind)
     for (int n = kFirstFlowBox; n < kFirstTimeBox + engine::kPoints; ++n) {
         f.Text[n].align = Align::Right;
     }
-    f.Text[7].maxTypedLength = 4;
-    f.Text[10].maxTypedLength = 2;
-    f.Text[11].maxTypedLength = 4;
-    f.Text[12].maxTypedLength = 3;
+    f.Text[kDensityBox].maxTypedLength = 4;
+    f.Text[kStaticHeadBox].maxTypedLength = 2;
+    f.Text[kHoursBox].maxTypedLength = 4;
+    f.Text[kCostBox].maxTypedLength = 3;
     // Point 1 takes 100; the later points two digits.
     for (int point = 0; point < engine::kPoints; ++point) {
         const int digits = point == 0 ? 3 : 2;

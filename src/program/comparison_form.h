@@ -9,12 +9,22 @@
 
 namespace program {
 
-// The data table boxes whose number does not say what they hold.
+// The data table boxes by what they hold.
+inline constexpr int kSystemEfficiencyBox = 2;  // Text2, FanPumpEfficiencyPct
+inline constexpr int kMotorEfficiencyBox = 3;   // Text3, MotorEfficiencyPct
+inline constexpr int kDriveEfficiencyBox = 4;   // Text4, DriveEfficiencyPct
+inline constexpr int kSelectedRatingBox = 5;    // Text5, MotorRatingSelected
 inline constexpr int kCalcRatingBox = 6;        // Text6, MotorRatingUsed
-inline constexpr int kSavingsVsMethodABox = 23; // Text23
-inline constexpr int kSavingsVsMethodBBox = 24; // Text24
+inline constexpr int kDensityBox = 7;           // Text7, DensityRatio
+inline constexpr int kMaxFlowBox = 8;           // Text8, MaxFlow
+inline constexpr int kMaxPressureBox = 9;       // Text9, MaxPressure
+inline constexpr int kStaticHeadBox = 10;       // Text10, StaticHeadPct
+inline constexpr int kHoursBox = 11;            // Text11, AnnualHours
+inline constexpr int kCostBox = 12;             // Text12, CostPerKwhCents
 inline constexpr int kFirstFlowBox = 13;        // Text13 to Text17: FlowPct[0] to FlowPct[4]
 inline constexpr int kFirstTimeBox = 18;        // Text18 to Text22: TimePct[0] to TimePct[4]
+inline constexpr int kSavingsVsMethodABox = 23; // Text23
+inline constexpr int kSavingsVsMethodBBox = 24; // Text24
 
 struct ComparisonForm {
     engine::SystemKind kind = engine::SystemKind::Fan;

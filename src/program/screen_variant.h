@@ -2,8 +2,6 @@
 // the windows that belong to each.
 #pragma once
 
-#include <string>
-
 #include "catalogue/message_catalogue.h"
 #include "forms/ports.h"
 #include "program/state.h"

@@ -44,7 +44,8 @@ struct Session {
     program::ComparisonForm* FanPrg = nullptr;
     program::ComparisonForm* PumpPrg = nullptr;
 
-    // The screen that CurrentSystemKind names, or none when it is not open.
+    // The screen that CurrentSystemKind names, or none when it is not open:
+    // for a window that can outlive the screen. Procedures are handed theirs.
     program::ComparisonForm* screen() const
     {
         return state.program.CurrentSystemKind == SystemKind::Fan ? FanPrg : PumpPrg;

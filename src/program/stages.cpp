@@ -1,44 +1,29 @@
 #include "program/stages.h"
 
-#include "program/comparison_form.h"
-
 namespace program {
 
-namespace {
-
-void StartTutorialTimer(program::Session& s)
+void StageHandOff(TutorialState& t, ComparisonForm& f, TutorialStage stage)
 {
-    if (ComparisonForm* f = s.screen()) {
-        f->Timer1.enabled = true;
-    }
-}
-
-} // namespace
-
-void StageHandOff(program::Session& s, program::TutorialStage stage)
-{
-    program::TutorialState& t = s.state.tutorial;
     if (t.TutorialMode != 0 && t.StageWaiting[stage] == 1) {
-        StartTutorialTimer(s);
+        f.Timer1.enabled = true;
         t.StageLocked[stage] = 1;
         t.StageWaiting[stage] = 0;
     }
 }
 
-void UnitsStageHandOff(program::Session& s)
+void UnitsStageHandOff(TutorialState& t, ComparisonForm& f)
 {
-    program::TutorialState& t = s.state.tutorial;
     if (t.TutorialMode == 0) {
         return;
     }
-    if (t.StageWaiting[program::StageUnits] == 1) {
-        StageHandOff(s, program::StageUnits);
+    if (t.StageWaiting[StageUnits] == 1) {
+        StageHandOff(t, f, StageUnits);
     } else {
-        t.StageLocked[program::StageUnits] = 0;
+        t.StageLocked[StageUnits] = 0;
     }
 }
 
-void ReportWindowRearm(program::Session& s)
+void ReportWindowRearm(Session& s)
 {
     if (s.state.tutorial.TutorialMode == 0) {
         return;
@@ -49,17 +34,17 @@ void ReportWindowRearm(program::Session& s)
     }
 }
 
-void LockAllStages(program::TutorialState& t)
+void LockAllStages(TutorialState& t)
 {
     t.StageLocked.fill(1);
 }
 
-void UnlockAllStages(program::TutorialState& t)
+void UnlockAllStages(TutorialState& t)
 {
     t.StageLocked.fill(0);
 }
 
-void ClearStageWaits(program::TutorialState& t)
+void ClearStageWaits(TutorialState& t)
 {
     t.StageWaiting.fill(0);
 }

@@ -5,71 +5,52 @@
 
 namespace program {
 
-bool MetricOrUkSelected(Session& s)
+bool MetricOrUkSelected(const ComparisonForm& f)
 {
-    const ComparisonForm* f = s.screen();
-    return f != nullptr && (f->Option1.value || f->Option2.value);
+    return f.Option1.value || f.Option2.value;
 }
 
-void ShowStatusText(Session& s)
+void ShowStatusText(const ProgramState& p, ComparisonForm& f)
 {
-    if (ComparisonForm* f = s.screen()) {
-        f->lblText1.foreColor = forms::kBlue;
-        f->lblText1.caption = s.state.program.StatusText;
-    }
+    f.lblText1.foreColor = forms::kBlue;
+    f.lblText1.caption = p.StatusText;
 }
 
-void ShowValueList(Session& s)
+void ShowValueList(ComparisonForm& f)
 {
-    if (ComparisonForm* f = s.screen()) {
-        f->List1.clear();
-        f->Picture6.rect.height = 2700;
-        f->List1.visible = true;
-        f->Picture6.visible = true;
-    }
+    f.List1.clear();
+    f.Picture6.rect.height = 2700;
+    f.List1.visible = true;
+    f.Picture6.visible = true;
 }
 
-void ClearValueList(Session& s)
+void ClearValueList(ComparisonForm& f)
 {
-    if (ComparisonForm* f = s.screen()) {
-        f->List1.clear();
-    }
+    f.List1.clear();
 }
 
-void CloseValueLists(Session& s)
+void CloseValueLists(Session& s, ComparisonForm& f)
 {
-    ComparisonForm* f = s.screen();
-    if (f == nullptr) {
-        return;
-    }
     // The label keeps what it shows until the next ShowStatusText.
     s.state.program.StatusText = s.msg.MsgHintIdle;
-    f->List1.visible = false;
-    f->List1.clear();
-    f->List2.visible = false;
-    f->List2.clear();
-    f->Picture6.visible = false;
+    f.List1.visible = false;
+    f.List1.clear();
+    f.List2.visible = false;
+    f.List2.clear();
+    f.Picture6.visible = false;
 }
 
-void ClearSavingsAndCloseLists(Session& s)
+void ClearSavingsAndCloseLists(Session& s, ComparisonForm& f)
 {
-    ComparisonForm* f = s.screen();
-    if (f == nullptr) {
-        return;
-    }
-    f->Text[kSavingsVsMethodABox].text.clear();
-    f->Text[kSavingsVsMethodBBox].text.clear();
-    CloseValueLists(s);
+    f.Text[kSavingsVsMethodABox].text.clear();
+    f.Text[kSavingsVsMethodBBox].text.clear();
+    CloseValueLists(s, f);
 }
 
-void EnsureUnitsChosen(Session& s)
+void EnsureUnitsChosen(Session& s, const ComparisonForm& f)
 {
-    const ComparisonForm* f = s.screen();
-    if (f == nullptr) {
-        return;
-    }
     ProgramState& p = s.state.program;
-    if (f->Option1.value || f->Option2.value || f->Option3.value) {
+    if (f.Option1.value || f.Option2.value || f.Option3.value) {
         p.UnitsChosen = 1;
         return;
     }

@@ -50,7 +50,7 @@ void ComparisonScreen::load()
     form_.List1.visible = false;
     form_.List2.visible = false;
     makeCurrent();
-    InitComparisonScreen(s);
+    InitComparisonScreen(s, form_);
     form_.mnuback.enabled = false;
     s.state.program.CommentsOff = 1;
 
@@ -72,12 +72,12 @@ void ComparisonScreen::load()
 
 void ComparisonScreen::clickPicture(int picture)
 {
-    entry::ClickPicture(session_, picture);
+    entry::ClickPicture(session_, form_, picture);
 }
 
 void ComparisonScreen::clickText(int box)
 {
-    entry::ClickText(session_, box);
+    entry::ClickText(session_, form_, box);
 }
 
 void ComparisonScreen::editText(int box, const std::string& text)
@@ -88,14 +88,19 @@ void ComparisonScreen::editText(int box, const std::string& text)
     }
 }
 
+// A list event can still arrive after Exit has closed the screen.
 void ComparisonScreen::pickList1(int row)
 {
-    entry::PickList1(session_, row);
+    if (loaded_) {
+        entry::PickList1(session_, form_, row);
+    }
 }
 
 void ComparisonScreen::pickList2(int row)
 {
-    entry::PickList2(session_, row);
+    if (loaded_) {
+        entry::PickList2(session_, form_, row);
+    }
 }
 
 void ComparisonScreen::clickOption(int option)
@@ -105,7 +110,7 @@ void ComparisonScreen::clickOption(int option)
 
 void ComparisonScreen::clickCommand5()
 {
-    calculate::RunCalculation(session_);
+    calculate::RunCalculation(session_, form_);
 }
 
 void ComparisonScreen::mouseMoveOver(HoverControl control)
@@ -117,13 +122,13 @@ void ComparisonScreen::mouseMoveOver(HoverControl control)
 
 void ComparisonScreen::clickMnuHelp()
 {
-    program::CloseValueLists(session_);
-    ShowHelpPages(session_, form_.kind);
+    program::CloseValueLists(session_, form_);
+    ShowHelpPages(session_, form_);
 }
 
 void ComparisonScreen::clickMnuReset()
 {
-    ResetCommand(session_, form_.kind);
+    ResetCommand(session_, form_);
 }
 
 void ComparisonScreen::clickMnuComments()
@@ -138,7 +143,7 @@ void ComparisonScreen::clickMnuExit()
 
 void ComparisonScreen::clickMnuCalculate()
 {
-    calculate::RunCalculation(session_);
+    calculate::RunCalculation(session_, form_);
 }
 
 void ComparisonScreen::clickMnuReport()
@@ -182,9 +187,9 @@ void ComparisonScreen::closeScreen()
     // The report window reads this screen and re-arms its timer as it closes,
     // so it goes first and the timers stop after it.
     s.platform.closeWindow(program::VariantOf(form_.kind).reportWindow);
-    program::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s, form_);
     s.platform.showWindow(forms::WindowId::Disclaimer);
-    ClearAllData(s);
+    ClearAllData(s, form_);
     program::ClearStageWaits(s.state.tutorial);
     form_.Timer1.enabled = false;
     form_.Timer2.enabled = false;

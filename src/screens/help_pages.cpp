@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "program/screen_variant.h"
 #include "program/status_line.h"
 
 namespace screens {
@@ -72,8 +71,9 @@ std::string PageText(const MessageCatalogue& msg, engine::SystemKind kind, int p
 
 } // namespace
 
-void ShowHelpPages(program::Session& s, engine::SystemKind screen)
+void ShowHelpPages(program::Session& s, program::ComparisonForm& f)
 {
+    const engine::SystemKind screen = f.kind;
     for (int page = 1; page <= kPages; ++page) {
         const forms::Answer answer = s.dialogs.messageBox(
             PageText(s.msg, screen, page), s.msg.*kTitles[page - 1], forms::BoxStyle::OkCancel);
@@ -81,7 +81,7 @@ void ShowHelpPages(program::Session& s, engine::SystemKind screen)
             break;
         }
     }
-    program::ShowStatusText(s);
+    program::ShowStatusText(s.state.program, f);
 }
 
 } // namespace screens

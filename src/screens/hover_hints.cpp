@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "program/screen_variant.h"
-
 namespace screens {
 
 namespace {
@@ -84,17 +82,16 @@ void MouseMoveOver(program::Session& s, ComparisonForm& f, HoverControl control)
         }
     }
     // The surface, the status line, the logo, the panel and its lists.
-    RestoreStatusLine(s);
+    RestoreStatusLine(s, f);
 }
 
-void RestoreStatusLine(program::Session& s)
+void RestoreStatusLine(program::Session& s, ComparisonForm& f)
 {
-    ComparisonForm* f = s.screen();
-    if (f == nullptr || f->lblText1.foreColor == forms::kBlue) {
+    if (f.lblText1.foreColor == forms::kBlue) {
         return;
     }
-    f->lblText1.foreColor = forms::kBlue;
-    f->lblText1.caption = s.state.program.StatusText;
+    f.lblText1.foreColor = forms::kBlue;
+    f.lblText1.caption = s.state.program.StatusText;
     ClearHoverFlags(s.state.program);
 }
 

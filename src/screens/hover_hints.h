@@ -32,9 +32,9 @@ enum class HoverControl {
 // hint, a restoring control runs RestoreStatusLine.
 void MouseMoveOver(program::Session& s, program::ComparisonForm& f, HoverControl control);
 
-// The instruction StatusText back in blue on the open screen, unless the
-// status line is blue already.
-void RestoreStatusLine(program::Session& s);
+// The instruction StatusText back in blue on the screen f, unless the status
+// line is blue already.
+void RestoreStatusLine(program::Session& s, program::ComparisonForm& f);
 
 void ClearHoverFlags(program::ProgramState& p);
 

@@ -16,11 +16,11 @@ bool BothSavingsShown(const program::ComparisonForm& f)
            !f.Text[program::kSavingsVsMethodBBox].text.empty();
 }
 
-void OfferSampleData(program::Session& s, const program::ComparisonForm& f)
+void OfferSampleData(program::Session& s, program::ComparisonForm& f)
 {
-    program::CloseValueLists(s);
+    program::CloseValueLists(s, f);
     if (BothSavingsShown(f)) {
-        LoadSampleData(s);
+        LoadSampleData(s, f);
         return;
     }
     const catalogue::MessageCatalogue& msg = s.msg;
@@ -29,7 +29,7 @@ void OfferSampleData(program::Session& s, const program::ComparisonForm& f)
         msg.MsgSampleTitle, forms::BoxStyle::YesNo);
     s.state.scratch.MessageAnswer = answer == forms::Answer::Yes ? "Yes" : "No";
     if (answer == forms::Answer::Yes) {
-        LoadSampleData(s);
+        LoadSampleData(s, f);
     }
 }
 
@@ -70,26 +70,22 @@ void ReportCommand(program::Session& s, program::ComparisonForm& f)
         // The report window's load moves the tutorial on instead.
         return;
     }
-    program::StageHandOff(s, program::StageReport);
+    program::StageHandOff(s.state.tutorial, f, program::StageReport);
 }
 
-void LoadSampleData(program::Session& s)
+void LoadSampleData(program::Session& s, program::ComparisonForm& f)
 {
     program::WriteSampleRecords(s.state, s.state.program.CurrentSystemKind);
-    program::ComparisonForm* f = s.screen();
-    if (f == nullptr) {
-        return;
-    }
-    program::WriteSampleBoxes(*f);
+    program::WriteSampleBoxes(f);
     // US selected without committing a unit choice: the option's click stops
     // the blink and then ignores the locked units stage.
     s.state.tutorial.StageLocked[program::StageUnits] = 1;
-    f->Option1.visible = false;
-    f->Option2.visible = false;
-    f->Option1.value = false;
-    f->Option2.value = false;
-    f->Option3.value = true;
-    f->Timer2.enabled = false;
+    f.Option1.visible = false;
+    f.Option2.visible = false;
+    f.Option1.value = false;
+    f.Option2.value = false;
+    f.Option3.value = true;
+    f.Timer2.enabled = false;
     s.state.tutorial.StageLocked[program::StageUnits] = 0;
 }
 

@@ -8,7 +8,7 @@
 namespace screens {
 
 void ReportCommand(program::Session& s, program::ComparisonForm& f);
-// The sample application into the records and the boxes of the open screen.
-void LoadSampleData(program::Session& s);
+// The sample application into the records and the boxes of the screen f.
+void LoadSampleData(program::Session& s, program::ComparisonForm& f);
 
 } // namespace screens

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "entry/entry.h"
 #include "program/screen_variant.h"
 #include "program/status_line.h"
 #include "screens/hover_hints.h"
@@ -120,8 +119,8 @@ void ResetDataTableAndUnits(program::ComparisonForm& f)
     for (int n = 2; n <= 24; ++n) {
         f.Text[n].text.clear();
     }
-    f.Text[7].text = "1";
-    f.Text[10].text = "0";
+    f.Text[program::kDensityBox].text = "1";
+    f.Text[program::kStaticHeadBox].text = "0";
     for (forms::OptionButton* o : {&f.Option1, &f.Option2, &f.Option3}) {
         o->enabled = true;
         o->visible = true;
@@ -140,22 +139,16 @@ void LoadComparisonPictures(program::ComparisonForm& f)
     f.Picture8.picture = BMPSTORE.Picture6_0;
 }
 
-void InitComparisonScreen(program::Session& s)
+void InitComparisonScreen(program::Session& s, program::ComparisonForm& f)
 {
     program::ProgramState& p = s.state.program;
     ClearHoverFlags(p);
     p.StatusText = s.msg.MsgHintScreenStart;
-    program::ShowStatusText(s);
-
-    program::ComparisonForm* f = s.screen();
-    if (f != nullptr) {
-        LoadComparisonPictures(*f);
-        SetCaptions(s.msg, *f);
-    }
+    program::ShowStatusText(p, f);
+    LoadComparisonPictures(f);
+    SetCaptions(s.msg, f);
     SetRecordDefaults(s.state);
-    if (f != nullptr) {
-        ResetDataTableAndUnits(*f);
-    }
+    ResetDataTableAndUnits(f);
     program::ClearUnitChoice(p);
 }
 

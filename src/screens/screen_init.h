@@ -33,8 +33,7 @@ void ZeroComparisonRecords(program::AppState& a);
 // three unit options free again.
 void ResetDataTableAndUnits(program::ComparisonForm& f);
 
-// InitFanScreen and InitPumpScreen in one: acts on the screen that
-// CurrentSystemKind names (the records alone when it is not open).
-void InitComparisonScreen(program::Session& s);
+// InitFanScreen and InitPumpScreen in one: the records and the screen f.
+void InitComparisonScreen(program::Session& s, program::ComparisonForm& f);
 
 } // namespace screens

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "program/screen_variant.h"
 #include "program/stages.h"
 #include "program/status_line.h"
 #include "screens/picture_presets.h"
@@ -271,9 +270,9 @@ void EndTutorial(program::Session& s, program::ComparisonForm& f, const Step& st
     ShowBoxes(s, step);
     ShowAllPictures(f);
     // A list left open would write its pick into the cleared table.
-    program::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s, f);
     s.state.program.CurrentEntryStep = program::StepNone;
-    InitComparisonScreen(s);
+    InitComparisonScreen(s, f);
     program::TutorialState& t = s.state.tutorial;
     program::ClearStageWaits(t);
     program::UnlockAllStages(t);

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "entry/entry.h"
 #include "program/screen_variant.h"
 #include "program/stages.h"
 #include "program/status_line.h"
@@ -74,26 +73,25 @@ void ClickUnitOption(program::Session& s, program::ComparisonForm& f, int option
     if (s.state.tutorial.StageLocked[program::StageUnits] == 1) {
         return;
     }
-    CommitUnitChoice(s);
+    CommitUnitChoice(s, f);
 }
 
-void CommitUnitChoice(program::Session& s)
+void CommitUnitChoice(program::Session& s, program::ComparisonForm& f)
 {
     program::ProgramState& p = s.state.program;
     s.state.tutorial.StageLocked[program::StageUnits] = 1;
-    program::ComparisonForm* f = s.screen();
-    if (const UnitOption* chosen = f == nullptr ? nullptr : SelectedOption(*f)) {
+    if (const UnitOption* chosen = SelectedOption(f)) {
         for (const UnitOption& other : kUnitOptions) {
             if (other.option != chosen->option) {
-                (f->*other.option).visible = false;
-                (f->*other.option).value = false;
+                (f.*other.option).visible = false;
+                (f.*other.option).value = false;
             }
         }
         p.*chosen->flag = 1;
         p.UnitCode = chosen->unitCode;
         p.UnitsChosen = 1;
     }
-    program::UnitsStageHandOff(s);
+    program::UnitsStageHandOff(s.state.tutorial, f);
 }
 
 const char* SelectedUnitCode(const program::ComparisonForm& f)
@@ -102,12 +100,12 @@ const char* SelectedUnitCode(const program::ComparisonForm& f)
     return chosen == nullptr ? nullptr : chosen->unitCode;
 }
 
-void ResetCommand(program::Session& s, engine::SystemKind own)
+void ResetCommand(program::Session& s, program::ComparisonForm& f)
 {
     if (s.state.tutorial.StageLocked[program::StageReset] == 1) {
         return;
     }
-    program::ClearSavingsAndCloseLists(s);
+    program::ClearSavingsAndCloseLists(s, f);
     const forms::Answer answer =
         s.dialogs.messageBox(forms::Paragraphs({s.msg.MsgResetWarning, s.msg.MsgResetQuestion,
                                                 s.msg.MsgResetYes, s.msg.MsgResetNo}),
@@ -115,19 +113,17 @@ void ResetCommand(program::Session& s, engine::SystemKind own)
     if (answer == forms::Answer::No) {
         return;
     }
-    s.state.program.CurrentSystemKind = own;
-    ClearAllData(s);
-    if (program::VariantOf(own).beepsAfterReset) {
+    s.state.program.CurrentSystemKind = f.kind;
+    ClearAllData(s, f);
+    if (program::VariantOf(f.kind).beepsAfterReset) {
         s.platform.beep();
     }
 }
 
-void ClearAllData(program::Session& s)
+void ClearAllData(program::Session& s, program::ComparisonForm& f)
 {
     ClearRecords(s.state);
-    if (program::ComparisonForm* f = s.screen()) {
-        ResetDataTableAndUnits(*f);
-    }
+    ResetDataTableAndUnits(f);
 }
 
 void ToggleComments(program::Session& s, program::ComparisonForm& f)

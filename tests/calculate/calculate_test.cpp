@@ -28,7 +28,7 @@ std::string Refusal(const std::string& headline, const std::string& name, const 
 }
 
 struct Calculate : calculate_tests::SampleScreen {
-    void run() { calculate::RunCalculation(h.session); }
+    void run() { calculate::RunCalculation(h.session, *form); }
 
     std::vector<std::string> boxTexts() const
     {

@@ -60,7 +60,7 @@ TEST_P(DemandCharges, TakePartOnlyWithYesAndTwoNumbers)
     h.dialogs.expectInput("2000");
     h.dialogs.expectInput("3000");
     h.dialogs.expectMessage(Answer::Ok);
-    calculate::RunCalculation(h.session);
+    calculate::RunCalculation(h.session, *form);
 
     const auto& shown = h.dialogs.shown;
     std::size_t next = 0;
@@ -347,12 +347,12 @@ TEST_F(RepeatedCalculation, WithoutDemandChargesAfterOneWithThemTheTotalsAreTheS
     h.dialogs.expectInput("5");
     h.dialogs.expectMessage(Answer::Ok);
     h.dialogs.expectInput("");
-    calculate::RunCalculation(h.session);
+    calculate::RunCalculation(h.session, *form);
     EXPECT_EQ(h.state.results.TotalSavingsVsMethodA, engine::Value("8852.25"));
 
     h.dialogs.expectMessage(Answer::No);
     h.dialogs.expectInput("");
-    calculate::RunCalculation(h.session);
+    calculate::RunCalculation(h.session, *form);
     EXPECT_EQ(h.state.results.DemandSavings, engine::Value(0));
     EXPECT_EQ(h.state.results.TotalSavingsVsMethodA, engine::Value("7326."));
     EXPECT_EQ(h.state.results.TotalSavingsVsMethodB, engine::Value("3711.73"));

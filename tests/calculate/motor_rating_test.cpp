@@ -31,7 +31,7 @@ struct MotorRating : ::testing::Test {
         text(2) = efficiency;
     }
     std::string& text(int box) { return form->Text[box].text; }
-    void calc() { calculate::CalcMotorRatingForUnits(h.session); }
+    void calc() { calculate::CalcMotorRatingForUnits(h.session, *form); }
 };
 
 struct FillCase {
@@ -277,7 +277,7 @@ TEST_F(MotorRating, TheRatingOverTheLimitStandsInItsBoxWhileTheCapabilityBoxesAr
         Text6WhileShown dialogs(*form);
         program::Session session(h.msg, h.state, dialogs, h.platform);
         session.FanPrg = h.session.FanPrg;
-        calculate::CalcMotorRatingUS(session);
+        calculate::CalcMotorRatingUS(session, *form);
         EXPECT_EQ(dialogs.shown, (std::vector<std::string>{c.whileShown, c.whileShown}));
         EXPECT_EQ(text(6), "");
     }
@@ -341,7 +341,7 @@ TEST_F(MotorRating, ADensityRatingWhoseTextWouldNotReadBackGoesLikeOneOverTheLim
             h.dialogs.expectMessage(Answer::Ok);
         }
         h.dialogs.shown.clear();
-        calculate::RecalcMotorRatingWithDensity(h.session);
+        calculate::RecalcMotorRatingWithDensity(h.session, *form);
         EXPECT_EQ(text(6), c.rating) << c.flow;
         if (c.rating.empty()) {
             ASSERT_EQ(h.dialogs.shown.size(), 2u) << c.flow;
@@ -361,7 +361,7 @@ TEST_F(MotorRating, MetricFanDensityRatingIsWorkedAsWritten)
     open(SystemKind::Fan, true, "37.5", "240", "0.075", "80");
     text(3) = "80";
     text(7) = "7.1";
-    calculate::RecalcMotorRatingWithDensity(h.session);
+    calculate::RecalcMotorRatingWithDensity(h.session, *form);
     EXPECT_EQ(text(6), "266.082671867221");
 }
 
@@ -382,7 +382,7 @@ TEST_F(MotorRating, AZeroDivisorLeavesRatingAndFlowAsTheyAre)
         text(6) = "92.5";
         text(7) = "1.2";
         calc();
-        calculate::RecalcMotorRatingWithDensity(h.session);
+        calculate::RecalcMotorRatingWithDensity(h.session, *form);
         EXPECT_EQ(text(6), "92.5");
         EXPECT_EQ(text(8), c.flow);
         EXPECT_TRUE(h.dialogs.shown.empty());
@@ -413,7 +413,7 @@ TEST_F(MotorRating, DensityRecalculationWritesTheUnroundedRating)
         open(c.kind, c.metric, "100", c.flow, c.pressure, "70");
         text(7) = "1.2";
         h.state.inputs.MotorRatingUsed = 100;
-        calculate::RecalcMotorRatingWithDensity(h.session);
+        calculate::RecalcMotorRatingWithDensity(h.session, *form);
         EXPECT_NEAR(std::stod(text(6)), c.rating, c.rating * 1e-13);
         EXPECT_NEAR(h.state.ratingWork.RatingCalcFlow, c.workFlow, 1e-9);
         EXPECT_NEAR(h.state.ratingWork.RatingCalcPressure, c.workPressure, 1e-9);
@@ -423,17 +423,17 @@ TEST_F(MotorRating, DensityRecalculationWritesTheUnroundedRating)
     }
     // Density 1 gives the forward rating unrounded.
     open(SystemKind::Fan, false, "100", "15000", "25", "70");
-    calculate::RecalcMotorRatingWithDensity(h.session);
+    calculate::RecalcMotorRatingWithDensity(h.session, *form);
     EXPECT_EQ(text(6), NumberText(15000.0 * 25 / (70 * 0.01 * 6356)));
 }
 
 TEST_F(MotorRating, UnitsChooseTheForm)
 {
     open(SystemKind::Fan, false, "100", "", "", "");
-    calculate::CalcMotorRatingMetric(h.session);
+    calculate::CalcMotorRatingMetric(h.session, *form);
     EXPECT_EQ(text(9), "0.075");
     text(8).clear();
-    calculate::CalcMotorRatingUS(h.session);
+    calculate::CalcMotorRatingUS(h.session, *form);
     EXPECT_EQ(text(9), "30");
     form->Option2.value = true;
     text(8).clear();

@@ -65,9 +65,9 @@ TEST_F(Robustness, ShowsNoUndefinedNumberWhateverIsTyped)
                     program::Session session(h.msg, h.state, dialogs, h.platform);
                     session.FanPrg = h.session.FanPrg;
                     session.PumpPrg = h.session.PumpPrg;
-                    calculate::RunCalculation(session);
-                    calculate::CalcMotorRatingForUnits(session);
-                    calculate::RecalcMotorRatingWithDensity(session);
+                    calculate::RunCalculation(session, *form);
+                    calculate::CalcMotorRatingForUnits(session, *form);
+                    calculate::RecalcMotorRatingWithDensity(session, *form);
                     for (const std::string& shown : dialogs.texts) {
                         EXPECT_FALSE(ShowsAnUndefinedNumber(shown))
                             << "box " << box << " \"" << text << "\": " << shown;

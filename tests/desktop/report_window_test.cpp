@@ -88,7 +88,7 @@ program::ComparisonForm& ScreenWithResults(desktop_testing::Program& program, Wi
 {
     desktop::ComparisonWindow* window = program.open(screen);
     program::ComparisonForm& f = window->screen().form();
-    screens::LoadSampleData(program.session);
+    screens::LoadSampleData(program.session, f);
     program::ComparisonResults& r = program.state.results;
     r.AnnualKwh = {141892.4, 105750.2, 68632.1};
     r.AnnualCost = {14189.24, 10575.02, 6863.21};

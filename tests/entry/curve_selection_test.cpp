@@ -219,7 +219,7 @@ TEST_F(CurveSelection, FanCurveFromTheDialogThenEfficiencyOnly)
         d.clickCommand1();
     });
     h.dialogs.expectMessage(Answer::No);
-    entry::ClickPicture(s, 3);
+    entry::ClickPicture(s, *f, 3);
 
     ASSERT_EQ(h.dialogs.shown.size(), 3U);
     expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
@@ -242,7 +242,7 @@ TEST_F(CurveSelection, PumpCurveAtOneHundredTwentyDiffersFromThePumpDefault)
         d.clickCommand1(); // the preset 120
     });
     h.dialogs.expectMessage(Answer::Yes);
-    entry::ClickPicture(s, 3);
+    entry::ClickPicture(s, *f, 3);
 
     expectBox(0, "Select Pump Curve",
               "You can select the pump curve or use the default curve. Click on [Yes] to select "
@@ -266,7 +266,7 @@ TEST_F(CurveSelection, ARefusedValueIsOfferedAgainUntilOneIsAccepted)
         d.clickCommand1();
     });
     h.dialogs.expectMessage(Answer::No);
-    entry::ClickPicture(s, 3);
+    entry::ClickPicture(s, *f, 3);
     expectCurveUnchanged(145, 0.47, 0.94);
     ASSERT_EQ(h.dialogs.shown.size(), 3U);
     expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
@@ -286,7 +286,7 @@ TEST_F(CurveSelection, ClosingTheDialogKeepsTheCurveAndGoesOnToTheMotorPowerQues
         d.closeBox();
     });
     h.dialogs.expectMessage(Answer::Yes);
-    entry::ClickPicture(s, 3);
+    entry::ClickPicture(s, *f, 3);
 
     expectCurveUnchanged(130, 0.77, 1.54);
     expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
@@ -300,7 +300,7 @@ TEST_F(CurveSelection, EscInTheDialogEndsTheProgramWithoutFurtherQuestions)
     open(SystemKind::Pump);
     h.dialogs.expectMessage(Answer::Yes);
     h.dialogs.expectOneValue([](forms::OneValueDialog& d) { d.keyDown(forms::kKeyEscape); });
-    entry::ClickPicture(s, 3);
+    entry::ClickPicture(s, *f, 3);
 
     EXPECT_EQ(h.platform.endProgramCalls, 1);
     ASSERT_EQ(h.dialogs.shown.size(), 2U);
@@ -317,7 +317,7 @@ TEST_F(CurveSelection, NoToTheCurveQuestionKeepsAnEarlierChoice)
     h.state.inputs.CurveExponentMethodB = 2.55;
     h.dialogs.expectMessage(Answer::No);
     h.dialogs.expectMessage(Answer::No);
-    entry::ClickPicture(s, 3);
+    entry::ClickPicture(s, *f, 3);
 
     expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
     expectBox(1, "Calculate Motor Power rating", kFanPowerQuestion, BoxStyle::YesNo);
@@ -330,7 +330,7 @@ TEST_F(CurveSelection, TheSystemStageIsHandedOnOnlyByTheEfficiencyPick)
     waitFor(program::StageSystem);
     h.dialogs.expectMessage(Answer::No);
     h.dialogs.expectMessage(Answer::No);
-    entry::ClickPicture(s, 3);
+    entry::ClickPicture(s, *f, 3);
     expectBox(0, "Select Fan Curve", kFanCurveQuestion, BoxStyle::YesNo);
     expectBox(1, "Calculate Motor Power rating", kFanPowerQuestion, BoxStyle::YesNo);
     EXPECT_FALSE(f->Timer1.enabled);

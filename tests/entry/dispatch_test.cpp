@@ -24,11 +24,11 @@ TEST_F(UnitsCheck, TheWarningAlternatesItsFirstLine)
     for (int i = 0; i < 3; ++i) {
         h.dialogs.expectMessage(Answer::Ok);
     }
-    entry::ClickPicture(s, 1);
+    entry::ClickPicture(s, *f, 1);
     EXPECT_EQ(h.state.program.UnitsWarningRepeat, 1);
-    entry::ClickText(s, 12);
+    entry::ClickText(s, *f, 12);
     EXPECT_EQ(h.state.program.UnitsWarningRepeat, 0);
-    entry::ClickPicture(s, 3);
+    entry::ClickPicture(s, *f, 3);
 
     expectBox(0, kNoUnitsTitle, NoUnitsText(h.msg, false), BoxStyle::Exclamation);
     expectBox(1, kNoUnitsTitle, NoUnitsText(h.msg, true), BoxStyle::Exclamation);
@@ -46,12 +46,12 @@ TEST_F(UnitsCheck, ASelectedOptionIsTakenUpSilentlyAndTheNextClickProceeds)
 {
     open(SystemKind::Pump, Units::UK);
     h.state.program.UnitsChosen = 0;
-    entry::ClickPicture(s, 8);
+    entry::ClickPicture(s, *f, 8);
     EXPECT_TRUE(h.dialogs.shown.empty());
     EXPECT_EQ(h.state.program.UnitsChosen, 1);
     EXPECT_FALSE(f->Picture6.visible);
 
-    entry::ClickPicture(s, 8);
+    entry::ClickPicture(s, *f, 8);
     EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepAnnualHours);
     EXPECT_TRUE(f->List1.visible);
 }
@@ -102,9 +102,9 @@ TEST_P(LockedStage, TheClickDoesNothingAtAll)
     f->Text[13].text = "50";
     f->Text[23].text = "1,234.";
     if (c.picture != 0) {
-        entry::ClickPicture(s, c.picture);
+        entry::ClickPicture(s, *f, c.picture);
     } else {
-        entry::ClickText(s, c.box);
+        entry::ClickText(s, *f, c.box);
     }
     EXPECT_TRUE(h.dialogs.shown.empty());
     EXPECT_FALSE(f->Picture6.visible);
@@ -147,7 +147,7 @@ TEST_F(BoxClicks, EachBoxBeginsTheEntryOfItsPicture)
 {
     for (const BoxCase& c : kBoxCases) {
         open(c.kind);
-        entry::ClickText(s, c.box);
+        entry::ClickText(s, *f, c.box);
         EXPECT_EQ(h.state.program.CurrentEntryStep, c.step) << "Text" << c.box;
         EXPECT_EQ(f->Picture6.visible, c.step != program::StepNone) << "Text" << c.box;
         h.state.program.CurrentEntryStep = program::StepNone;
@@ -162,7 +162,7 @@ TEST_F(BoxClicks, OnThePumpScreenTheFlowAndPressureBoxesStartTheCurveSelection)
         h.dialogs.shown.clear();
         h.dialogs.expectMessage(Answer::No);
         h.dialogs.expectMessage(Answer::No);
-        entry::ClickText(s, box);
+        entry::ClickText(s, *f, box);
         expectBox(0, "Select Pump Curve", h.msg.MsgCurveQuestionPump, BoxStyle::YesNo);
         expectBox(1, "Calculate Motor Power rating",
                   h.msg.MsgMotorPowerQuestionPump + "\n\n" + h.msg.MsgMotorPowerNoPump,
@@ -176,14 +176,14 @@ TEST_F(BoxClicks, TheCalculatedRatingAndSavingsBoxesGreyThemselves)
     open(SystemKind::Fan);
     for (int box : {6, 23, 24}) {
         f->Text[box].text = "12.5";
-        entry::ClickText(s, box);
+        entry::ClickText(s, *f, box);
         EXPECT_FALSE(f->Text[box].enabled) << "Text" << box;
         EXPECT_EQ(f->Text[box].text, "12.5") << "Text" << box;
     }
     EXPECT_FALSE(f->Picture6.visible);
 
     // A greyed rating box still shows what a later store writes into it.
-    entry::ClickPicture(s, 2);
+    entry::ClickPicture(s, *f, 2);
     pick("75");
     EXPECT_EQ(f->Text[6].text, "75");
     EXPECT_FALSE(f->Text[6].enabled);
@@ -193,7 +193,7 @@ TEST_F(BoxClicks, ADisabledBoxTakesNoClick)
 {
     open(SystemKind::Fan);
     f->Text[11].enabled = false;
-    entry::ClickText(s, 11);
+    entry::ClickText(s, *f, 11);
     EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepNone);
     EXPECT_FALSE(f->Picture6.visible);
 }
@@ -248,10 +248,10 @@ TEST_F(ListPicks, APickWithNoItemUnderItChangesNothing)
         f->Picture6.visible = true;
         const Snapshot before = Take(h, *f);
 
-        entry::PickList1(s, -1);
-        entry::PickList1(s, 2);
-        entry::PickList2(s, 7);
-        entry::DispatchListPick(s); // nothing selected
+        entry::PickList1(s, *f, -1);
+        entry::PickList1(s, *f, 2);
+        entry::PickList2(s, *f, 7);
+        entry::DispatchListPick(s, *f); // nothing selected
         EXPECT_TRUE(Take(h, *f) == before) << "step " << step;
         EXPECT_TRUE(f->Picture6.visible) << "step " << step;
     }
@@ -261,9 +261,9 @@ TEST_F(ListPicks, APickWithNoItemUnderItChangesNothing)
 TEST_F(ListPicks, AHiddenListTakesNoPick)
 {
     open(SystemKind::Fan);
-    entry::ClickPicture(s, 1);
+    entry::ClickPicture(s, *f, 1);
     f->List1.visible = false;
-    entry::PickList1(s, 0);
+    entry::PickList1(s, *f, 0);
     EXPECT_EQ(f->Text[4].text, "");
     EXPECT_EQ(f->List1.selected, -1);
 }
@@ -272,33 +272,12 @@ TEST_F(ListPicks, WithoutACurrentStepAPickDoesNothingAndTheListStaysOpen)
 {
     for (int step : {0, 1, 23, 90}) {
         open(SystemKind::Pump);
-        entry::ClickPicture(s, 1);
+        entry::ClickPicture(s, *f, 1);
         h.state.program.CurrentEntryStep = step;
         const Snapshot before = Take(h, *f);
-        entry::PickList1(s, 0);
+        entry::PickList1(s, *f, 0);
         EXPECT_TRUE(Take(h, *f) == before) << "step " << step;
         EXPECT_TRUE(f->List1.visible) << "step " << step;
-    }
-}
-
-// With the screen closed (a list event arriving after Exit) every step does
-// nothing, also the one-point time that needs no selected item.
-TEST(ListPicksWithoutScreen, EveryStepDoesNothing)
-{
-    for (int step : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 91}) {
-        testing_support::Harness h;
-        h.state.program.CurrentEntryStep = step;
-        h.state.profile.ProfilePointsLeft = 1;
-        h.state.tutorial.TutorialMode = 1;
-        h.state.tutorial.StageWaiting.fill(1);
-        entry::DispatchListPick(h.session);
-        entry::PickList1(h.session, 0);
-        entry::PickList2(h.session, 0);
-        EXPECT_EQ(h.state.profile.TimePct[0], Value()) << "step " << step;
-        EXPECT_EQ(h.state.profile.ProfilePointsLeft, Value(1)) << "step " << step;
-        EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageProfile], 1) << "step " << step;
-        EXPECT_EQ(h.state.program.CurrentEntryStep, step);
-        EXPECT_TRUE(h.dialogs.shown.empty());
     }
 }
 

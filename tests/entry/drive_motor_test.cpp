@@ -19,7 +19,7 @@ using DriveMotorEntries = EntryFixture;
 TEST_F(DriveMotorEntries, DrivePickStoresTheTextAndEndsTheEntry)
 {
     open(SystemKind::Fan);
-    entry::ClickPicture(s, 1);
+    entry::ClickPicture(s, *f, 1);
     pick("99.5");
 
     EXPECT_EQ(h.state.inputs.DriveEfficiencyPct, engine::Value("99.5"));
@@ -28,7 +28,7 @@ TEST_F(DriveMotorEntries, DrivePickStoresTheTextAndEndsTheEntry)
     expectIdle();
     // The step stays, but a second pick has no list to land on.
     EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepDriveEfficiency);
-    entry::PickList1(s, 0);
+    entry::PickList1(s, *f, 0);
     EXPECT_EQ(f->Text[4].text, "99.5");
 }
 
@@ -39,7 +39,7 @@ TEST_F(DriveMotorEntries, MotorRatingPickFillsBothRatingBoxesAndOffersTheEfficie
     f->Text[8].text = "17797";
     f->Text[9].text = "25";
     h.state.inputs.MaxFlow = 17797;
-    entry::ClickPicture(s, 2);
+    entry::ClickPicture(s, *f, 2);
 
     // Emptied at the click, before any pick; the records keep their values.
     EXPECT_EQ(f->Text[6].text, "");
@@ -64,13 +64,13 @@ TEST_F(DriveMotorEntries, MotorRatingPickFillsBothRatingBoxesAndOffersTheEfficie
 TEST_F(DriveMotorEntries, HoursAndCostPicksKeepTheListText)
 {
     open(SystemKind::Pump, Units::UK);
-    entry::ClickPicture(s, 8);
+    entry::ClickPicture(s, *f, 8);
     pick("8736");
     EXPECT_EQ(h.state.inputs.AnnualHours, engine::Value("8736"));
     EXPECT_EQ(f->Text[11].text, "8736");
     expectIdle();
 
-    entry::ClickPicture(s, 5);
+    entry::ClickPicture(s, *f, 5);
     pick("10.");
     EXPECT_EQ(h.state.inputs.CostPerKwhCents, engine::Value("10."));
     EXPECT_EQ(f->Text[12].text, "10.");
@@ -81,7 +81,7 @@ TEST_F(DriveMotorEntries, AStoreEnablesItsBox)
 {
     open(SystemKind::Fan);
     f->Text[4].enabled = false;
-    entry::ClickPicture(s, 1);
+    entry::ClickPicture(s, *f, 1);
     pick("90");
     EXPECT_TRUE(f->Text[4].enabled);
 }
@@ -89,8 +89,8 @@ TEST_F(DriveMotorEntries, AStoreEnablesItsBox)
 TEST_F(DriveMotorEntries, ClickingAnotherPictureAbandonsTheOpenStep)
 {
     open(SystemKind::Fan);
-    entry::ClickPicture(s, 2);
-    entry::ClickPicture(s, 8);
+    entry::ClickPicture(s, *f, 2);
+    entry::ClickPicture(s, *f, 8);
     EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepAnnualHours);
     EXPECT_EQ(f->List1.items.front(), "8760");
     EXPECT_EQ(f->Text[5].text, "");
@@ -103,7 +103,7 @@ TEST_F(DriveMotorEntries, DriveAdviceWithCommentsOnShowsFourBoxesBeforeTheList)
     for (int i = 0; i < 4; ++i) {
         h.dialogs.expectMessage(forms::Answer::Ok);
     }
-    entry::ClickPicture(s, 1);
+    entry::ClickPicture(s, *f, 1);
 
     const auto& m = h.msg;
     const std::string title = "Understanding the characteristics of PWM AC drive efficiency";
@@ -138,7 +138,7 @@ TEST_F(DriveMotorEntries, MotorAdviceWithCommentsOnShowsThreeBoxes)
     for (int i = 0; i < 3; ++i) {
         h.dialogs.expectMessage(forms::Answer::Ok);
     }
-    entry::ClickPicture(s, 2);
+    entry::ClickPicture(s, *f, 2);
 
     const auto& m = h.msg;
     const std::string title = "Estimating the motor rating";
@@ -165,8 +165,8 @@ TEST_F(DriveMotorEntries, CommentsOffShowsNoAdvice)
 {
     open(SystemKind::Fan);
     h.state.program.CommentsOff = 1;
-    entry::ClickPicture(s, 1);
-    entry::ClickPicture(s, 2);
+    entry::ClickPicture(s, *f, 1);
+    entry::ClickPicture(s, *f, 2);
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
@@ -197,7 +197,7 @@ TEST_P(StageHandOffs, InTheTutorialTheCompletingPickRearmsTheTimerAndLocksTheSta
     const HandOffCase& c = GetParam();
     open(SystemKind::Fan);
     waitFor(c.stage);
-    entry::ClickPicture(s, c.picture);
+    entry::ClickPicture(s, *f, c.picture);
     for (std::size_t i = 0; i < c.picks.size(); ++i) {
         EXPECT_FALSE(f->Timer1.enabled) << "handed on before the last pick";
         pick(c.picks[i]);
@@ -213,7 +213,7 @@ TEST_P(StageHandOffs, InFreeUseTheSamePicksChangeNoTutorialFlag)
     const HandOffCase& c = GetParam();
     open(SystemKind::Pump);
     h.state.tutorial.StageWaiting[c.stage] = 1; // a wait left over does not count
-    entry::ClickPicture(s, c.picture);
+    entry::ClickPicture(s, *f, c.picture);
     for (const char* item : c.picks) {
         pick(item);
     }

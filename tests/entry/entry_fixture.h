@@ -65,7 +65,7 @@ struct EntryFixture : ::testing::Test {
         const auto& items = f->List1.items;
         const auto it = std::find(items.begin(), items.end(), text);
         ASSERT_TRUE(it != items.end()) << "no item \"" << text << "\" in List1";
-        entry::PickList1(s, static_cast<int>(it - items.begin()));
+        entry::PickList1(s, *f, static_cast<int>(it - items.begin()));
     }
 
     void pickCount(const std::string& text)
@@ -73,7 +73,7 @@ struct EntryFixture : ::testing::Test {
         const auto& items = f->List2.items;
         const auto it = std::find(items.begin(), items.end(), text);
         ASSERT_TRUE(it != items.end()) << "no item \"" << text << "\" in List2";
-        entry::PickList2(s, static_cast<int>(it - items.begin()));
+        entry::PickList2(s, *f, static_cast<int>(it - items.begin()));
     }
 
     const testing_support::ShownBox& box(std::size_t i) const { return h.dialogs.shown.at(i); }

@@ -31,7 +31,7 @@ class ProfileEntry : public EntryFixture {
 
     void start(const std::string& count)
     {
-        entry::ClickPicture(s, 4);
+        entry::ClickPicture(s, *f, 4);
         pickCount(count);
     }
 
@@ -53,7 +53,7 @@ class ProfileEntry : public EntryFixture {
 
 TEST_F(ProfileEntry, TheCountIsOfferedInTheSecondList)
 {
-    entry::ClickPicture(s, 4);
+    entry::ClickPicture(s, *f, 4);
     EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepPointCount);
     EXPECT_TRUE(f->Picture6.visible);
     EXPECT_EQ(f->Picture6.rect.height, 1100);
@@ -229,7 +229,7 @@ TEST_F(ProfileEntry, AClickInTheMiddleStartsOverWithEveryValueEmptied)
     start("3");
     enter({{"90", "20"}});
     pick("70");
-    entry::ClickText(s, 15);
+    entry::ClickText(s, *f, 15);
 
     for (int box = 13; box <= 22; ++box) {
         EXPECT_EQ(f->Text[box].text, "") << "Text" << box;

@@ -25,9 +25,9 @@ using FullSequences = EntryFixture;
 TEST_F(FullSequences, FanScreenUs)
 {
     open(SystemKind::Fan, Units::US);
-    entry::ClickPicture(s, 1);
+    entry::ClickPicture(s, *f, 1);
     pick("97.5");
-    entry::ClickPicture(s, 2);
+    entry::ClickPicture(s, *f, 2);
     pick("50");
     pick("93");
 
@@ -40,7 +40,7 @@ TEST_F(FullSequences, FanScreenUs)
     });
     h.dialogs.expectMessage(Answer::Yes);
     h.dialogs.expectMessage(Answer::Ok);
-    entry::ClickPicture(s, 3);
+    entry::ClickPicture(s, *f, 3);
     pick("15000");
     expectOffered(program::StepMaxPressure, "Select a value of maximum pressure in INCHES(water) "
                                             "from the list by clicking on that value.");
@@ -51,7 +51,7 @@ TEST_F(FullSequences, FanScreenUs)
     pick("70");
     expectIdle();
 
-    entry::ClickPicture(s, 4);
+    entry::ClickPicture(s, *f, 4);
     pickCount("3");
     pick("100");
     pick("20");
@@ -61,11 +61,11 @@ TEST_F(FullSequences, FanScreenUs)
     pick("50");
     expectIdle();
 
-    entry::ClickPicture(s, 8);
+    entry::ClickPicture(s, *f, 8);
     pick("2016");
-    entry::ClickPicture(s, 5);
+    entry::ClickPicture(s, *f, 5);
     pick("10.");
-    entry::ClickText(s, 7);
+    entry::ClickText(s, *f, 7);
     pick("1.2");
     EXPECT_FALSE(f->Picture6.visible);
 
@@ -106,16 +106,16 @@ TEST_F(FullSequences, FanScreenUs)
 TEST_F(FullSequences, PumpScreenMetricThroughTheBoxes)
 {
     open(SystemKind::Pump, Units::Metric);
-    entry::ClickText(s, 4);
+    entry::ClickText(s, *f, 4);
     pick("96");
-    entry::ClickText(s, 5);
+    entry::ClickText(s, *f, 5);
     pick("37.5");
     pick("94.5");
 
     h.dialogs.expectMessage(Answer::No);
     h.dialogs.expectMessage(Answer::Yes);
     h.dialogs.expectMessage(Answer::Ok);
-    entry::ClickText(s, 9);
+    entry::ClickText(s, *f, 9);
     expectOffered(program::StepMaxFlow,
                   "Select a value of maximum flow in LPM from the list by clicking on that value.");
     pick("40000");
@@ -130,18 +130,18 @@ TEST_F(FullSequences, PumpScreenMetricThroughTheBoxes)
     pick("75");
     expectIdle();
 
-    entry::ClickText(s, 20);
+    entry::ClickText(s, *f, 20);
     pickCount("1");
     pick("70");
     expectIdle();
 
-    entry::ClickText(s, 11);
+    entry::ClickText(s, *f, 11);
     pick("8760");
-    entry::ClickText(s, 12);
+    entry::ClickText(s, *f, 12);
     pick("1.5");
-    entry::ClickText(s, 10);
+    entry::ClickText(s, *f, 10);
     pick("15");
-    entry::ClickText(s, 7);
+    entry::ClickText(s, *f, 7);
     pick(".9");
 
     const char* const boxes[][2] = {
@@ -176,7 +176,7 @@ TEST_F(SystemEntries, StaticHeadThroughItsBoxEndsWithoutAnEfficiencyList)
 {
     open(SystemKind::Fan);
     f->Text[10].enabled = true;
-    entry::ClickText(s, 10);
+    entry::ClickText(s, *f, 10);
     EXPECT_TRUE(h.dialogs.shown.empty()) << "no help box on the re-entry";
     pick("25");
     EXPECT_EQ(f->Text[10].text, "25");
@@ -190,7 +190,7 @@ TEST_F(SystemEntries, StaticHeadThroughItsBoxNeedsNoUnitsAndNoOpenStage)
 {
     open(SystemKind::Pump, Units::None);
     h.state.tutorial.StageLocked.fill(1);
-    entry::ClickText(s, 10);
+    entry::ClickText(s, *f, 10);
     EXPECT_EQ(h.state.program.CurrentEntryStep, program::StepStaticHeadOnly);
     EXPECT_TRUE(f->List1.visible);
 }
@@ -199,7 +199,7 @@ TEST_F(SystemEntries, DensityStoresTheTextWithItsPoint)
 {
     open(SystemKind::Pump, Units::US);
     h.state.tutorial.StageLocked.fill(1);
-    entry::ClickText(s, 7);
+    entry::ClickText(s, *f, 7);
     pick("1.");
     EXPECT_EQ(f->Text[7].text, "1.");
     EXPECT_EQ(h.state.inputs.DensityRatio, Value("1."));
@@ -218,7 +218,7 @@ TEST_F(SystemEntries, DensityBeforeAnyEfficiencyKeepsTheCalculatedRating)
             f->Text[6].text = "50";
             f->Text[8].text = "15000";
             f->Text[9].text = "25.";
-            entry::ClickText(s, 7);
+            entry::ClickText(s, *f, 7);
             pick("1.2");
             EXPECT_EQ(f->Text[6].text, "50");
         }
@@ -230,7 +230,7 @@ TEST_F(SystemEntries, DensityNeedsAUnitSystem)
 {
     open(SystemKind::Fan, Units::None);
     h.dialogs.expectMessage(Answer::Ok);
-    entry::ClickText(s, 7);
+    entry::ClickText(s, *f, 7);
     expectBox(0, entry_testing::kNoUnitsTitle, entry_testing::NoUnitsText(h.msg, false),
               BoxStyle::Exclamation);
     EXPECT_FALSE(f->Picture6.visible);
@@ -268,7 +268,7 @@ TEST_F(SystemEntries, TheUsPressureListChecksTheUnitsBeforeItIsOffered)
         open(c.kind, c.selected);
         h.dialogs.shown.clear();
         h.state.program.UnitsWarningRepeat = 0;
-        entry::BeginMaxFlowEntry(s);
+        entry::BeginMaxFlowEntry(s, *f);
         h.state.program.UnitsChosen = 0;
         f->Text[23].text = "1,234.";
         if (c.warns) {

@@ -13,7 +13,7 @@ using engine::SystemKind;
 using entry_testing::EntryFixture;
 using entry_testing::Units;
 
-using Begin = void (*)(program::Session&);
+using Begin = void (*)(program::Session&, program::ComparisonForm&);
 
 struct ListCase {
     const char* name;
@@ -35,33 +35,33 @@ void PrintTo(const ListCase& c, std::ostream* os)
     *os << c.name;
 }
 
-void Drive(program::Session& s)
+void Drive(program::Session& s, program::ComparisonForm& f)
 {
-    entry::ClickPicture(s, 1);
+    entry::ClickPicture(s, f, 1);
 }
-void Motor(program::Session& s)
+void Motor(program::Session& s, program::ComparisonForm& f)
 {
-    entry::ClickPicture(s, 2);
+    entry::ClickPicture(s, f, 2);
 }
-void Cost(program::Session& s)
+void Cost(program::Session& s, program::ComparisonForm& f)
 {
-    entry::ClickPicture(s, 5);
+    entry::ClickPicture(s, f, 5);
 }
-void Hours(program::Session& s)
+void Hours(program::Session& s, program::ComparisonForm& f)
 {
-    entry::ClickPicture(s, 8);
+    entry::ClickPicture(s, f, 8);
 }
-void Density(program::Session& s)
+void Density(program::Session& s, program::ComparisonForm& f)
 {
-    entry::ClickText(s, 7);
+    entry::ClickText(s, f, 7);
 }
-void StaticHead(program::Session& s)
+void StaticHead(program::Session& s, program::ComparisonForm& f)
 {
-    entry::ClickText(s, 10);
+    entry::ClickText(s, f, 10);
 }
-void Flow1(program::Session& s)
+void Flow1(program::Session& s, program::ComparisonForm& f)
 {
-    entry::BeginFlowEntry(s, 1);
+    entry::BeginFlowEntry(s, f, 1);
 }
 
 const char* const kCents =
@@ -344,7 +344,7 @@ TEST_P(ValueListContents, OffersTheItemsOfItsFieldAndUnits)
     open(c.kind, c.units);
     f->Text[23].text = "1,234.";
     f->List1.selected = 3;
-    c.begin(s);
+    c.begin(s, *f);
 
     expectOffered(c.step, c.status);
     const auto& items = f->List1.items;

@@ -87,10 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             switch (in.pick(kSteps)) {
             case Step::RatingForUnits:
-                calculate::CalcMotorRatingForUnits(p.session);
+                calculate::CalcMotorRatingForUnits(p.session, f);
                 break;
             case Step::RatingWithDensity:
-                calculate::RecalcMotorRatingWithDensity(p.session);
+                calculate::RecalcMotorRatingWithDensity(p.session, f);
                 break;
             case Step::Retype:
                 Type(in, f, typed, 2 + in.below(21));

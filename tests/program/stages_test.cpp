@@ -47,7 +47,7 @@ TEST_P(StageHandOffCases, RearmsTheTimerOnlyForAWaitingStageInTheTutorial)
         h.state.tutorial.StageLocked[stage] = c.lockedBefore;
         const auto tutorialBefore = h.state.tutorial;
 
-        program::StageHandOff(h.session, static_cast<program::TutorialStage>(stage));
+        program::StageHandOff(h.state.tutorial, f, static_cast<program::TutorialStage>(stage));
 
         EXPECT_EQ(f.Timer1.enabled, c.timerStarts) << "stage " << stage;
         EXPECT_EQ(f.Timer1.intervalMs, 200);
@@ -75,7 +75,7 @@ TEST(StageHandOffTarget, StartsTheTimerOfTheScreenThatIsOpen)
     h.state.tutorial.TutorialMode = 1;
     h.state.tutorial.StageWaiting[program::StageCost] = 1;
 
-    program::StageHandOff(h.session, program::StageCost);
+    program::StageHandOff(h.state.tutorial, pump, program::StageCost);
 
     EXPECT_TRUE(pump.Timer1.enabled);
     EXPECT_FALSE(fan.Timer1.enabled);
@@ -84,9 +84,10 @@ TEST(StageHandOffTarget, StartsTheTimerOfTheScreenThatIsOpen)
 TEST(StageHandOffTarget, ChangesTheFlagsWhenNoScreenIsOpen)
 {
     testing_support::Harness h;
+    program::ComparisonForm closed = program::MakeComparisonForm(SystemKind::Fan);
     h.state.tutorial.TutorialMode = 1;
     h.state.tutorial.StageWaiting[program::StageHours] = 1;
-    program::StageHandOff(h.session, program::StageHours);
+    program::StageHandOff(h.state.tutorial, closed, program::StageHours);
     EXPECT_EQ(h.state.tutorial.StageLocked[program::StageHours], 1);
     EXPECT_EQ(h.state.tutorial.StageWaiting[program::StageHours], 0);
 }
@@ -122,7 +123,7 @@ TEST_P(UnitsHandOff, FollowsTheTutorialAndTheWait)
     h.state.tutorial.StageWaiting[program::StageUnits] = c.waiting;
     h.state.tutorial.StageLocked[program::StageUnits] = 1;
 
-    program::UnitsStageHandOff(h.session);
+    program::UnitsStageHandOff(h.state.tutorial, f);
 
     EXPECT_EQ(f.Timer1.enabled, c.timerStarts);
     EXPECT_EQ(h.state.tutorial.StageLocked[program::StageUnits], c.lockedAfter);

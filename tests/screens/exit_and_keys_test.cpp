@@ -188,6 +188,35 @@ TEST(ScreenUnload, LeavesAnotherFormOfTheSameKindRegistered)
     EXPECT_TRUE(second.form().Timer1.enabled);
 }
 
+// A list event arriving after Exit does nothing at any step, also the
+// one-point time that needs no selected item, even with a list left showing.
+TEST(ListPicksAfterExit, EveryStepDoesNothing)
+{
+    for (int step : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 91}) {
+        OpenScreen o;
+        screens::ComparisonScreen& screen = o.open(SystemKind::Fan, 0);
+        screen.clickMnuExit();
+        program::ComparisonForm& f = screen.form();
+        f.List1.items = {"80"};
+        f.List1.visible = true;
+        f.List2.items = {"1"};
+        f.List2.visible = true;
+        o.h.state.program.CurrentEntryStep = step;
+        o.h.state.profile.TimePct[0] = engine::Value();
+        o.h.state.profile.ProfilePointsLeft = 1;
+        o.h.state.tutorial.TutorialMode = 1;
+        o.h.state.tutorial.StageWaiting.fill(1);
+        o.h.dialogs.shown.clear();
+        screen.pickList1(0);
+        screen.pickList2(0);
+        EXPECT_EQ(o.h.state.profile.TimePct[0], engine::Value()) << "step " << step;
+        EXPECT_EQ(o.h.state.profile.ProfilePointsLeft, engine::Value(1)) << "step " << step;
+        EXPECT_EQ(o.h.state.tutorial.StageWaiting[program::StageProfile], 1) << "step " << step;
+        EXPECT_EQ(o.h.state.program.CurrentEntryStep, step);
+        EXPECT_TRUE(o.h.dialogs.shown.empty());
+    }
+}
+
 class EscapeKey : public ::testing::TestWithParam<SystemKind> {};
 
 TEST_P(EscapeKey, EndsTheProgramAtOnceWithoutClearingAnything)

@@ -337,7 +337,7 @@ TEST(ScreenInitialisation, ClearsAScreenInUseAndLeavesWhatItDoesNotOwn)
     a.tutorial.CurrentTutorialStep = 11;
     a.tutorial.StageLocked.fill(1);
 
-    screens::InitComparisonScreen(o.h.session);
+    screens::InitComparisonScreen(o.h.session, f);
 
     for (int n = 2; n <= 24; ++n) {
         const std::string expected = n == 7 ? "1" : n == 10 ? "0" : "";
@@ -389,7 +389,8 @@ TEST(ScreenInitialisation, SetsTheRecordsWhenNoScreenIsOpen)
     testing_support::Harness h;
     h.state.program.CurrentSystemKind = SystemKind::Pump;
     h.state.inputs.MaxFlow = "10560";
-    screens::InitComparisonScreen(h.session);
+    program::ComparisonForm closed = program::MakeComparisonForm(SystemKind::Pump);
+    screens::InitComparisonScreen(h.session, closed);
     EXPECT_EQ(h.state.inputs.MaxFlow, engine::Value(0));
     EXPECT_EQ(h.state.inputs.CurveExponentMethodB, engine::Value(2.8));
     EXPECT_EQ(h.state.program.StatusText,
