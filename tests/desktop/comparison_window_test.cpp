@@ -17,6 +17,7 @@
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 
 using desktop::ComparisonWindow;
 using desktop::ToPixels;
@@ -410,5 +411,5 @@ void ComparisonWindowTest::platformServices()
     QVERIFY(!program.platform.printWindowImage(WindowId::FanReport));
 }
 
-QTEST_MAIN(ComparisonWindowTest)
+PROGRAM_TEST_MAIN(ComparisonWindowTest)
 #include "comparison_window_test.moc"

@@ -18,6 +18,7 @@
 #include "desktop/routed_line_edit.h"
 #include "entry/in_box.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 
 using desktop::AnswerOf;
 using desktop::LayoutOf;
@@ -487,5 +488,5 @@ void DialogsTest::oneValueDialogWidgetsDoNotOverlap()
     QCOMPARE(shownDiagram, diagram);
 }
 
-QTEST_MAIN(DialogsTest)
+PROGRAM_TEST_MAIN(DialogsTest)
 #include "dialogs_test.moc"

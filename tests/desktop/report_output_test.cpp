@@ -21,6 +21,7 @@
 #include "desktop/window_print.h"
 #include "program/sample_data.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 
 using desktop::ReportWindow;
 using forms::WindowId;
@@ -319,5 +320,5 @@ void ReportOutputTest::printWithoutAPrinterSaysSoAndTheButtonsComeBack()
     QCOMPARE(program_->state.program.ReportSaved, 0);
 }
 
-QTEST_MAIN(ReportOutputTest)
+PROGRAM_TEST_MAIN(ReportOutputTest)
 #include "report_output_test.moc"

@@ -16,6 +16,7 @@
 #include "desktop/picture_widget.h"
 #include "desktop/start_window.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 #include "shell/curve_dots.h"
 
 using desktop::StartWindow;
@@ -344,5 +345,5 @@ void ShellWindowsTest::chartsRunThroughTheirDots()
     }
 }
 
-QTEST_MAIN(ShellWindowsTest)
+PROGRAM_TEST_MAIN(ShellWindowsTest)
 #include "shell_windows_test.moc"

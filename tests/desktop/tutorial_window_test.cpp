@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "program_fixture.h"
+#include "program_test_main.h"
 
 using desktop::ComparisonWindow;
 using desktop_testing::WhenModalShows;
@@ -120,5 +121,5 @@ void TutorialWindowTest::aTickDueWhileAHelpPageIsUpRunsAfterIt()
     QVERIFY(window->findChild<QAction*>(QStringLiteral("mnuback"))->isEnabled());
 }
 
-QTEST_MAIN(TutorialWindowTest)
+PROGRAM_TEST_MAIN(TutorialWindowTest)
 #include "tutorial_window_test.moc"

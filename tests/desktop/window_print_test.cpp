@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "desktop/window_print.h"
+#include "program_test_main.h"
 
 class WindowPrintTest : public QObject {
     Q_OBJECT
@@ -73,5 +74,5 @@ void WindowPrintTest::aPrinterThatCannotStartFails()
     QVERIFY(!desktop::PrintImage(QImage(), printer));
 }
 
-QTEST_MAIN(WindowPrintTest)
+PROGRAM_TEST_MAIN(WindowPrintTest)
 #include "window_print_test.moc"
