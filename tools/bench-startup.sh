@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark (not a test): the program's time from start to its first
 # painted screen and its resident memory then, against a bare Qt window,
-# under Xvfb. Target: within 1.5 times the bare window on both.
+# under Xvfb. Target: within 1.2 times the bare window's time and 1.3 times
+# its memory.
 #   tools/bench-startup.sh [runs]      (BUILD_DIR defaults to build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,7 +52,7 @@ BEGIN {
     tr = pm / bm; mr = pk / bk
     printf "start to first paint (median of %d): program %.1f ms, bare window %.1f ms, ratio %.2f\n", runs, pm, bm, tr
     printf "resident memory at first paint:     program %d kB, bare window %d kB, ratio %.2f\n", pk, bk, mr
-    ok = tr <= 1.5 && mr <= 1.5
-    print ok ? "within the 1.5x target" : "OUTSIDE the 1.5x target"
+    ok = tr <= 1.2 && mr <= 1.3
+    print ok ? "within the 1.2x time and 1.3x memory targets" : "OUTSIDE the 1.2x time or 1.3x memory target"
     exit ok ? 0 : 1
 }'

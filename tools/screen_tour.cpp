@@ -14,6 +14,7 @@
 
 #include "desktop/comparison_window.h"
 #include "desktop/program_look.h"
+#include "desktop/start_up.h"
 #include "desktop/window_host.h"
 #include "tour_support.h"
 
@@ -62,6 +63,7 @@ void Pick(screens::ComparisonScreen& screen, bool list2, const char* text)
 
 int main(int argc, char* argv[])
 {
+    const desktop::StartUp startUp;
     QApplication app(argc, argv);
     desktop::ApplyProgramLook(app);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();

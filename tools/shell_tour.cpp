@@ -13,6 +13,7 @@
 #include "desktop/qt_platform.h"
 #include "desktop/report_window.h"
 #include "desktop/shell_windows.h"
+#include "desktop/start_up.h"
 #include "desktop/start_window.h"
 #include "desktop/window_host.h"
 #include "tour_support.h"
@@ -93,6 +94,7 @@ void ShellTour(desktop::WindowHost& host, DatedPlatform& platform, const QString
 
 int main(int argc, char* argv[])
 {
+    const desktop::StartUp startUp;
     QApplication app(argc, argv);
     desktop::ApplyProgramLook(app);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();

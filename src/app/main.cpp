@@ -21,7 +21,6 @@ int main(int argc, char* argv[])
 {
     desktop::StartUp startUp;
     QApplication app(argc, argv);
-    startUp.toolkitStarted();
     desktop::ApplyProgramLook(app);
 
     const catalogue::MessageCatalogue catalogue = catalogue::MakeMessageCatalogue();

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include "desktop/program_look.h"
+
 namespace desktop::art {
 
 inline const QColor kInk{0x2f, 0x3b, 0x48};
@@ -51,9 +53,10 @@ inline constexpr qreal kSmallText = 8;
 inline constexpr qreal kTitleText = 11;
 inline constexpr qreal kLargeText = 20;
 
+// The program's face, whatever font the painter or the thread would give.
 inline QFont ArtFont(qreal pixelSize, bool bold)
 {
-    QFont font;
+    QFont font = ProgramFont();
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
     return font;

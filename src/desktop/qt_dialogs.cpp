@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QtMath>
 
 #include "desktop/geometry.h"
 #include "desktop/one_value_window.h"
@@ -21,14 +23,23 @@ using forms::BoxStyle;
 
 namespace {
 
-// The widest a box's text runs before it wraps, in average characters.
+// The widest a box's text runs before it wraps, in characters of running text.
 constexpr int kTextWidthInCharacters = 64;
 // The width of an input box's entry, in average characters.
 constexpr int kInputWidthInCharacters = 56;
 
+// The mean width of a character of running text. The font's own average
+// counts every glyph, capitals and figures alike, and so says little about
+// how wide a sentence runs.
+qreal RunningTextCharacterWidth(const QFont& font)
+{
+    static const QString kLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyz ");
+    return QFontMetricsF(font).horizontalAdvance(kLetters) / kLetters.size();
+}
+
 int TextWidthLimit(const QWidget& box)
 {
-    int limit = QFontMetrics(box.font()).averageCharWidth() * kTextWidthInCharacters;
+    int limit = qCeil(RunningTextCharacterWidth(box.font()) * kTextWidthInCharacters);
     if (const QScreen* screen = box.screen()) {
         limit = std::min(limit, screen->availableGeometry().width() / 2);
     }

@@ -1,5 +1,7 @@
 #include "desktop/start_up.h"
 
+#include <cstdlib> // defines __GLIBC__
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -16,17 +18,13 @@ StartUp::StartUp()
     mallopt(M_ARENA_MAX, 1);
 #endif
 #ifdef ENERGY_HAVE_FONTCONFIG
-    // The toolkit's font database starts with the same call, which then
-    // finds the configuration loaded.
-    fonts_ = std::thread([] { FcInit(); });
-#endif
-}
-
-void StartUp::toolkitStarted()
-{
-    if (fonts_.joinable()) {
-        fonts_.join();
+    // The toolkit's font database takes the current configuration, once;
+    // the program's faces join it as application fonts.
+    if (FcConfig* config = FcConfigCreate()) {
+        FcConfigSetCurrent(config);
+        FcConfigDestroy(config);
     }
+#endif
 }
 
 } // namespace desktop

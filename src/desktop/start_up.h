@@ -2,25 +2,19 @@
 // the first window appears sooner and holds less memory.
 #pragma once
 
-#include <thread>
-
 namespace desktop {
 
 class StartUp {
   public:
     // Lets every thread share one heap, as the program's worker threads are
-    // brief; and reads the system's font configuration on a worker thread
-    // while the toolkit connects to the display, which takes longer.
+    // brief; and gives the toolkit a font configuration of its own that
+    // holds no font, so that the face the program ships (ProgramFontFamily)
+    // is the only one it can find. The machine's fonts are then never read,
+    // which costs far more than the bare toolkit on a machine with many, and
+    // nothing the machine installs changes how a text measures.
     StartUp();
-    ~StartUp() { toolkitStarted(); }
     StartUp(const StartUp&) = delete;
     StartUp& operator=(const StartUp&) = delete;
-
-    // Returns once the font configuration is read; call before any text is shown.
-    void toolkitStarted();
-
-  private:
-    std::thread fonts_;
 };
 
 } // namespace desktop

@@ -55,7 +55,8 @@ constexpr BoxPlace kColumnBoxes[] = {
     {12, 14, {4260, 1260, 1140, kBoxHeight}},
 };
 
-constexpr Rect kEfficiencyHeading{45, 255, 1020, 225};
+// Clear of the frame's edge, a little right of its column's centre.
+constexpr Rect kEfficiencyHeading{75, 255, 1020, 225};
 
 // The profile grid: row captions at the left, points 1 to 5 in columns.
 constexpr int kGridLeft = 6300;
@@ -77,9 +78,10 @@ constexpr Rect kSavingBoxA{5640, 1890, 1740, kBoxHeight};
 constexpr Rect kSavingBoxB{7620, 1890, 1860, kBoxHeight};
 constexpr int kMethodCaptionTop = 1890 + kBoxHeight + kCaptionGap;
 constexpr int kTableInnerRight = 9690;
-// The pump's method options stand before the method names.
-constexpr Rect kOption4{5520, kMethodCaptionTop, 240, kCaptionHeight};
-constexpr Rect kOption5{7380, kMethodCaptionTop, 240, kCaptionHeight};
+// The pump's method options stand just before the method names; each is as
+// wide as its mark and the room that an option's own caption leaves after it.
+constexpr Rect kOption4{5520, kMethodCaptionTop, 300, kCaptionHeight};
+constexpr Rect kOption5{7320, kMethodCaptionTop, 300, kCaptionHeight};
 
 Rect CaptionUnder(const Rect& box)
 {

@@ -15,6 +15,9 @@ constexpr Rect kDesignedWindow{0, 0, 6945, 6360};
 constexpr int kLabelLeft = 240;
 constexpr int kLabel1Top = 50;
 constexpr int kTextGap = 200;
+constexpr int kChartTop = 1320;
+// The least room between a curve page's text and its chart.
+constexpr int kChartGap = 120;
 
 constexpr const char* kHomeText1 =
     "\r\n"
@@ -126,8 +129,8 @@ HowWork::HowWork(program::Session& session) : session_(session)
         label.fontTwips = 195;
         label.rect = {kLabelLeft, tops[n - 1], 0, 0};
     }
-    f.Picture1 = Picture(forms::Artwork::FanCurves, false, {120, 1320, 6750, 4875});
-    f.Picture2 = Picture(forms::Artwork::PumpCurves, false, {120, 1320, 6795, 4920});
+    f.Picture1 = Picture(forms::Artwork::FanCurves, false, {120, kChartTop, 6750, 4875});
+    f.Picture2 = Picture(forms::Artwork::PumpCurves, false, {120, kChartTop, 6795, 4920});
     PlaceDots(f.Shape, kFanFirstDot, kFanDots);
     PlaceDots(f.Shape, kPumpFirstDot, kPumpDots);
     f.Shape[0].visible = false;
@@ -229,6 +232,11 @@ void HowWork::showCurvePage(const Page& page)
     (f.*page.otherPicture).visible = false;
     // The label keeps the place of the last layout and takes its new size.
     SetLabelCaption(f.Label[1], page.text, session_.platform);
+    // The chart keeps its designed place where the text leaves room for it,
+    // else it stands under the text's last line; the window's inside grows
+    // to hold it.
+    const forms::Rect& text = f.Label[1].rect;
+    (f.*page.picture).rect.top = std::max(kChartTop, text.top + text.height + kChartGap);
 }
 
 void HowWork::hideDots(const Page& page)

@@ -18,6 +18,7 @@
 #include "desktop/geometry.h"
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
+#include "program_test_main.h"
 
 using namespace desktop;
 
@@ -460,5 +461,5 @@ void AdaptersTest::userEditsReachTheHandlerAlreadyLimited()
     QCOMPARE(model.text, std::string("876"));
 }
 
-QTEST_MAIN(AdaptersTest)
+PROGRAM_TEST_MAIN(AdaptersTest)
 #include "adapters_test.moc"

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "desktop/frame_widget.h"
@@ -17,6 +19,7 @@
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 
 using desktop::ComparisonWindow;
 using desktop::ToPixels;
@@ -75,6 +78,86 @@ QRect Shown(const forms::Rect& rect)
     return pixels.height() == 0 ? QRect(pixels.topLeft(), QSize(pixels.width(), 1)) : pixels;
 }
 
+// The least clear room, in pixels, beside and above or below a caption's
+// text: captions side by side must not read as one line, so they stand more
+// than a word space apart; a caption keeps clear of the controls and the
+// frame edge around it, and may stand close above or below them.
+constexpr int kCaptionsApart = 6;
+constexpr int kClearBeside = 3;
+constexpr int kClearAbove = 1;
+
+// A label, or an option button with a caption of its own (a bare one is the
+// mark of the label beside it).
+bool IsCaption(const QWidget* widget)
+{
+    const auto* option = qobject_cast<const QRadioButton*>(widget);
+    return qobject_cast<const QLabel*>(widget) != nullptr ||
+           (option != nullptr && !option->text().isEmpty());
+}
+
+// Whether two drawn rectangles keep the room between them.
+bool Apart(const QRect& a, const QRect& b, int beside)
+{
+    return !a.adjusted(-beside, -kClearAbove, beside, kClearAbove).intersects(b);
+}
+
+// What a control draws: a label its text, an option button its round mark
+// and its caption, anything else its whole place; in its parent's terms.
+QRect Ink(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty()) {
+            return {};
+        }
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return QFontMetrics(label->font())
+            .boundingRect(label->contentsRect(), flags, label->text())
+            .translated(label->pos());
+    }
+    if (const auto* option = qobject_cast<const QRadioButton*>(widget)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        style.text = option->text();
+        QRect ink =
+            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+        if (!option->text().isEmpty()) {
+            const QRect room =
+                option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+            ink |= QFontMetrics(option->font())
+                       .boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter, option->text());
+        }
+        return ink.translated(option->pos());
+    }
+    return widget->geometry();
+}
+
+// Where a caption's text is cut off by its own control, or "" when whole.
+QString Cut(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const QRect room = label->contentsRect();
+        const QRect text = Ink(label).translated(-label->pos());
+        return text.isEmpty() || room.contains(text) ? QString() : QStringLiteral("its text");
+    }
+    if (const auto* option = qobject_cast<const QRadioButton*>(widget)) {
+        return option->rect().contains(Ink(option).translated(-option->pos())) &&
+                       option->sizeHint().width() <= option->width()
+                   ? QString()
+                   : QStringLiteral("its caption");
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        return button->sizeHint().width() <= button->width() ? QString()
+                                                             : QStringLiteral("its caption");
+    }
+    return {};
+}
+
+QString Name(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return widget->objectName() + (label != nullptr ? " \"" + label->text() + "\"" : QString());
+}
+
 } // namespace
 
 class ComparisonWindowTest : public QObject {
@@ -84,6 +167,8 @@ class ComparisonWindowTest : public QObject {
     void cleanup() { desktop_testing::StopModalWatches(); }
     void everyControlIsBuiltAtItsPlace_data();
     void everyControlIsBuiltAtItsPlace();
+    void everyCaptionIsWholeAndClearOfItsNeighbours_data();
+    void everyCaptionIsWholeAndClearOfItsNeighbours();
     void menusHoldTheirItems_data();
     void menusHoldTheirItems();
     void typedTextReachesTheBoxModelLimited();
@@ -160,6 +245,73 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
     QCOMPARE(window->findChild<QWidget*>("Picture4")->cursor().shape(),
              id == WindowId::FanPrg ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QCOMPARE(window->findChild<QWidget*>("Option4")->isVisibleTo(window), id == WindowId::PumpPrg);
+}
+
+void ComparisonWindowTest::everyCaptionIsWholeAndClearOfItsNeighbours_data()
+{
+    QTest::addColumn<WindowId>("id");
+    QTest::addColumn<int>("option"); // 0 for none yet, else the unit option clicked
+    for (const auto& [screen, id] :
+         {std::pair{"fan", WindowId::FanPrg}, std::pair{"pump", WindowId::PumpPrg}}) {
+        QTest::addRow("%s, no units", screen) << id << 0;
+        QTest::addRow("%s, US", screen) << id << 3;
+        QTest::addRow("%s, UK", screen) << id << 2;
+        QTest::addRow("%s, Metric", screen) << id << 1;
+    }
+}
+
+void ComparisonWindowTest::everyCaptionIsWholeAndClearOfItsNeighbours()
+{
+    QFETCH(WindowId, id);
+    QFETCH(int, option);
+    desktop_testing::Program program;
+    program.state.tutorial.TutorialMode = 0;
+    ComparisonWindow* window = program.open(id);
+    program::ComparisonForm& form = window->screen().form();
+    if (option != 0) {
+        window->screen().clickOption(option);
+    }
+    form.Command5.visible = true;
+    window->refresh();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QStringList faults;
+    for (const char* parent : {"canvas", "Frame1"}) {
+        auto* holder = window->findChild<QWidget*>(parent);
+        QList<QWidget*> shown;
+        for (QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(window) && !child->isWindow()) {
+                shown << child;
+            }
+        }
+        // Inside a frame, clear of its etched edge and of its caption.
+        QRect room = holder->rect();
+        if (auto* frame = qobject_cast<desktop::FrameWidget*>(holder)) {
+            const QFontMetrics metrics(frame->font());
+            room.adjust(2, metrics.height(), -3, -3);
+        }
+        for (QWidget* widget : shown) {
+            if (const QString cut = Cut(widget); !cut.isEmpty()) {
+                faults << Name(widget) + " cuts off " + cut;
+            }
+            const QRect ink = Ink(widget);
+            if (ink.isEmpty() || !IsCaption(widget)) {
+                continue;
+            }
+            if (!room.adjusted(kClearBeside, kClearAbove, -kClearBeside, -kClearAbove)
+                     .contains(ink)) {
+                faults << Name(widget) + " comes too close to the edge of " + parent;
+            }
+            for (QWidget* other : shown) {
+                const QRect otherInk = Ink(other);
+                if (other != widget && !otherInk.isEmpty() &&
+                    !Apart(ink, otherInk, IsCaption(other) ? kCaptionsApart : kClearBeside)) {
+                    faults << Name(widget) + " comes too close to " + Name(other);
+                }
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void ComparisonWindowTest::menusHoldTheirItems_data()
@@ -410,5 +562,5 @@ void ComparisonWindowTest::platformServices()
     QVERIFY(!program.platform.printWindowImage(WindowId::FanReport));
 }
 
-QTEST_MAIN(ComparisonWindowTest)
+PROGRAM_TEST_MAIN(ComparisonWindowTest)
 #include "comparison_window_test.moc"

@@ -12,12 +12,16 @@
 #include <QtTest>
 
 #include "desktop/artwork.h"
+#include "desktop/artwork_style.h"
 #include "desktop/one_value_window.h"
 #include "desktop/picture_widget.h"
 #include "desktop/program_look.h"
 #include "desktop/routed_line_edit.h"
+#include "desktop/start_window.h"
 #include "entry/in_box.h"
+#include "program_face.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 
 using desktop::AnswerOf;
 using desktop::LayoutOf;
@@ -53,6 +57,7 @@ class DialogsTest : public QObject {
     void oneValueDialogTakesTypedAndPastedDigitsThroughItsLogic();
     void oneValueDialogOkWithAValueOutOfRangePresetsAgain();
     void oneValueDialogCloseBoxAndEscape();
+    void everyWindowBoxAndPictureShowsTheProgramsFace();
 };
 
 void DialogsTest::styleLooksAndAnswers_data()
@@ -487,5 +492,56 @@ void DialogsTest::oneValueDialogWidgetsDoNotOverlap()
     QCOMPARE(shownDiagram, diagram);
 }
 
-QTEST_MAIN(DialogsTest)
+void DialogsTest::everyWindowBoxAndPictureShowsTheProgramsFace()
+{
+    using desktop_testing::OtherFaces;
+    desktop_testing::Program program(true);
+    QStringList faults;
+    for (const forms::WindowId id : {forms::WindowId::FanPrg, forms::WindowId::PumpPrg}) {
+        program.state.tutorial.TutorialMode = 0;
+        desktop::ComparisonWindow* window = program.open(id);
+        // Both value lists built, the menus with them.
+        window->screen().clickOption(3);
+        window->screen().clickPicture(2);
+        window->screen().clickPicture(4);
+        window->refresh();
+        faults << OtherFaces(window);
+    }
+    WhenModalShows([&](QWidget* modal) {
+        faults << OtherFaces(modal);
+        qobject_cast<QMessageBox*>(modal)->defaultButton()->click();
+    });
+    program.dialogs.messageBox("Text", "Title", BoxStyle::QuestionYesNo);
+    WhenModalShows([&](QWidget* modal) {
+        faults << OtherFaces(modal);
+        qobject_cast<QInputDialog*>(modal)->accept();
+    });
+    program.dialogs.inputBox("Prompt", "Title", "20", 500, 500);
+    entry::InBox inBox(program.session);
+    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+        faults << OtherFaces(window);
+        window->close();
+    });
+    program.dialogs.showOneValueDialog(inBox);
+
+    program.platform.showWindow(forms::WindowId::Disclaimer);
+    auto* start =
+        dynamic_cast<desktop::StartWindow*>(program.host.find(forms::WindowId::Disclaimer));
+    QVERIFY(start != nullptr);
+    faults << OtherFaces(start);
+    start->logic().openMethodExplanation();
+    program.host.refreshAll();
+    faults << OtherFaces(program.host.find(forms::WindowId::HowWork)->widget());
+
+    // The pictures' lettering, whatever font the painter starts with.
+    for (const bool bold : {false, true}) {
+        const QFont art = desktop::art::ArtFont(9, bold);
+        QCOMPARE(art.families(), QStringList{desktop::ProgramFontFamily()});
+        QCOMPARE(QFontInfo(art).family(), desktop::ProgramFontFamily());
+        QCOMPARE(QFontInfo(art).bold(), bold);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+PROGRAM_TEST_MAIN(DialogsTest)
 #include "dialogs_test.moc"

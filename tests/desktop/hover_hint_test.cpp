@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "program_fixture.h"
+#include "program_test_main.h"
 
 using forms::WindowId;
 
@@ -85,5 +86,5 @@ void HoverHintTest::pictureHintThenSurfaceRestores()
     QCOMPARE(TextColour(status), QColor(0, 0, 255));
 }
 
-QTEST_MAIN(HoverHintTest)
+PROGRAM_TEST_MAIN(HoverHintTest)
 #include "hover_hint_test.moc"

@@ -12,6 +12,7 @@
 #include "desktop/artwork_style.h"
 #include "desktop/picture_widget.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 
 using desktop::ComparisonWindow;
 using forms::WindowId;
@@ -334,5 +335,5 @@ void KeyboardAndListsTest::aBoxShowsTheTextTheProgramSetFromItsStart()
     QCOMPARE(rating->cursorPosition(), 0);
 }
 
-QTEST_MAIN(KeyboardAndListsTest)
+PROGRAM_TEST_MAIN(KeyboardAndListsTest)
 #include "keyboard_and_lists_test.moc"

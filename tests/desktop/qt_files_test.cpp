@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "desktop/qt_files.h"
+#include "program_test_main.h"
 
 namespace {
 
@@ -134,5 +135,5 @@ void QtFilesTest::aNameOutsideTheFolderOrTooLongIsRefused()
     QVERIFY(QDir(folder_->filePath("sub")).isEmpty());
 }
 
-QTEST_MAIN(QtFilesTest)
+PROGRAM_TEST_MAIN(QtFilesTest)
 #include "qt_files_test.moc"

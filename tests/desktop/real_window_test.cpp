@@ -14,6 +14,7 @@
 
 #include "desktop/picture_widget.h"
 #include "desktop/program_look.h"
+#include "desktop/start_up.h"
 #include "desktop/start_window.h"
 #include "program_fixture.h"
 
@@ -198,6 +199,7 @@ int main(int argc, char* argv[])
         std::puts("SKIP: no X display for the real-window test");
         return 77;
     }
+    const desktop::StartUp startUp;
     QApplication app(argc, argv);
     desktop::ApplyProgramLook(app);
     RealWindowTest test;

@@ -16,6 +16,7 @@
 #include "desktop/report_window.h"
 #include "program/sample_data.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 
 using desktop::ReportWindow;
 using forms::WindowId;
@@ -269,5 +270,5 @@ void ReportOutputTest::aReadOnlyFolderKeepsTheOldFile()
              QStringList{QStringLiteral("FANDATA.TXT")});
 }
 
-QTEST_MAIN(ReportOutputTest)
+PROGRAM_TEST_MAIN(ReportOutputTest)
 #include "report_output_test.moc"

@@ -13,6 +13,7 @@
 #include "desktop/program_look.h"
 #include "program/stages.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 #include "screens/report_command.h"
 
 using desktop::ReportWindow;
@@ -446,5 +447,5 @@ void ReportWindowTest::reportCommandWhileOpenShowsTheNewResults()
     QTRY_VERIFY(old.isNull());
 }
 
-QTEST_MAIN(ReportWindowTest)
+PROGRAM_TEST_MAIN(ReportWindowTest)
 #include "report_window_test.moc"

@@ -17,6 +17,7 @@
 #include "desktop/start_window.h"
 #include "fake_clock.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 #include "shell/curve_dots.h"
 
 using desktop::StartWindow;
@@ -77,6 +78,8 @@ class ShellWindowsTest : public QObject {
     void f9OnTheStartScreenEndsAtOnce();
     void explanationDisablesTheStartScreenUntilItCloses();
     void explanationLabelsHoldTheirTextsAndDotsStep();
+    void curvePagesShowTheirWholeTextAboveTheChart_data();
+    void curvePagesShowTheirWholeTextAboveTheChart();
     void aboutBoxOkEnterAndEsc();
     void labelSizeIsTheSizeQLabelWants();
     void chartsRunThroughTheirDots();
@@ -258,6 +261,40 @@ void ShellWindowsTest::explanationLabelsHoldTheirTextsAndDotsStep()
     QCOMPARE(program.endProgramCalls, 1);
 }
 
+void ShellWindowsTest::curvePagesShowTheirWholeTextAboveTheChart_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("fan") << QStringLiteral("mnufan") << QStringLiteral("Picture1");
+    QTest::newRow("pump") << QStringLiteral("mnupump") << QStringLiteral("Picture2");
+}
+
+void ShellWindowsTest::curvePagesShowTheirWholeTextAboveTheChart()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, picture);
+    desktop_testing::Program program(true);
+    StartWindow* start = OpenStart(program);
+    Action(start, "works")->trigger();
+    auto* how = Window<desktop::ExplanationWindow>(program, WindowId::HowWork);
+    QVERIFY(QTest::qWaitForWindowExposed(how));
+    Action(how, qPrintable(item))->trigger();
+    auto* label = how->findChild<QLabel*>("Label1");
+    auto* chart = how->findChild<desktop::PictureWidget*>(picture);
+    QVERIFY(label->isVisible() && chart->isVisible());
+    // Every line of the text as the label draws it, the last one included.
+    const QRect text =
+        QFontMetrics(label->font())
+            .boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+    QCOMPARE(text.height(), 5 * QFontMetrics(label->font()).lineSpacing());
+    QVERIFY(label->contentsRect().contains(text));
+    QVERIFY2(label->geometry().bottom() < chart->geometry().top(),
+             qPrintable(QStringLiteral("text ends at %1, chart starts at %2")
+                            .arg(label->geometry().bottom())
+                            .arg(chart->geometry().top())));
+    QVERIFY(how->findChild<QWidget*>("canvas")->rect().contains(chart->geometry()));
+}
+
 void ShellWindowsTest::aboutBoxOkEnterAndEsc()
 {
     desktop_testing::Program program(true);
@@ -348,5 +385,5 @@ void ShellWindowsTest::chartsRunThroughTheirDots()
     }
 }
 
-QTEST_MAIN(ShellWindowsTest)
+PROGRAM_TEST_MAIN(ShellWindowsTest)
 #include "shell_windows_test.moc"

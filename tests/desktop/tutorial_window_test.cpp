@@ -12,6 +12,7 @@
 
 #include "fake_clock.h"
 #include "program_fixture.h"
+#include "program_test_main.h"
 
 using desktop::ComparisonWindow;
 using desktop_testing::FakeClock;
@@ -129,5 +130,5 @@ void TutorialWindowTest::aTickDueWhileAHelpPageIsUpRunsAfterIt()
     QVERIFY(window->findChild<QAction*>(QStringLiteral("mnuback"))->isEnabled());
 }
 
-QTEST_MAIN(TutorialWindowTest)
+PROGRAM_TEST_MAIN(TutorialWindowTest)
 #include "tutorial_window_test.moc"

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "desktop/window_print.h"
+#include "program_test_main.h"
 
 class WindowPrintTest : public QObject {
     Q_OBJECT
@@ -88,5 +89,5 @@ void WindowPrintTest::anEmptyImageGivesNoPage()
     QVERIFY(!desktop::PrintOnDefaultDestination(QImage(), QString()));
 }
 
-QTEST_MAIN(WindowPrintTest)
+PROGRAM_TEST_MAIN(WindowPrintTest)
 #include "window_print_test.moc"

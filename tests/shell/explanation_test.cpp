@@ -252,6 +252,26 @@ TEST_P(CurvePage, ShowsItsPictureTextMenusAndFirstDot)
     EXPECT_EQ(VisibleDots(f), std::set<int>{c.firstDot});
 }
 
+TEST_P(CurvePage, TheChartStandsUnderTheTextsLastLine)
+{
+    // Text heights of five lines that leave room above the designed place,
+    // and that do not.
+    const struct {
+        int lineHeight;
+        int chartTop;
+    } cases[] = {{200, 1320}, {240, 50 + 5 * 240 + 120}, {400, 50 + 5 * 400 + 120}};
+    for (const auto& c : cases) {
+        OpenExplanation page;
+        page.h.platform.lineHeight = c.lineHeight;
+        (page.how.*GetParam().show)();
+        const shell::HowWork::Form& f = page.f();
+        const forms::Rect& chart = GetParam().fanPicture ? f.Picture1.rect : f.Picture2.rect;
+        EXPECT_EQ(f.Label[1].rect.height, 5 * c.lineHeight);
+        EXPECT_EQ(chart.top, c.chartTop) << "lines " << c.lineHeight << " high";
+        EXPECT_EQ(chart.left, 120);
+    }
+}
+
 TEST_P(CurvePage, LightsOnePairPerTickFromTheSecondToTheFifthThenTheFirst)
 {
     show();
