@@ -312,7 +312,8 @@ void ReportOutputTest::printWithoutAPrinterSaysSoAndTheButtonsComeBack()
     QTest::mouseClick(Button(window, "Command3"), Qt::LeftButton);
 
     QCOMPARE(text, QStringLiteral("The form can't be printed."));
-    QCOMPARE(title, QString());
+    // No title of its own: the program's name.
+    QCOMPARE(title, QGuiApplication::applicationDisplayName());
     QCOMPARE(icon, int(M::NoIcon));
     QVERIFY(hiddenDuringBox);
     QVERIFY(ButtonsShown(window));
