@@ -30,7 +30,7 @@ constexpr int kTextWidthInCharacters = 64;
 constexpr int kInputWidthInCharacters = 56;
 // Room a window manager's title bar takes besides the title: the window's
 // icon, its buttons and their spacing.
-constexpr int kTitleBarButtonsWidth = 112;
+constexpr int kTitleBarButtonsWidth = 96;
 
 int TextWidthLimit(const QWidget& box)
 {
@@ -127,6 +127,8 @@ class ProgramMessageBox : public QMessageBox {
         label->setWordWrap(wraps_);
         label->setFixedWidth(fittedWidth_);
         layout()->activate();
+        // The room a longer title needs goes to the right of the text.
+        layout()->setAlignment(label, Qt::AlignLeft);
         const int width = std::max(layout()->totalMinimumSize().width(), TitleWidth(*this));
         const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                          : layout()->totalMinimumSize().height();
