@@ -21,6 +21,9 @@ int main(int argc, char* argv[])
 {
     desktop::StartUp startUp;
     QApplication app(argc, argv);
+    // What a box with no title of its own shows; not the display name, which
+    // Qt would add to every window's title.
+    QApplication::setApplicationName(QStringLiteral("Energy Comparison"));
     desktop::ApplyProgramLook(app);
 
     const catalogue::MessageCatalogue catalogue = catalogue::MakeMessageCatalogue();

@@ -85,6 +85,34 @@ class PickKeyWatcher : public QObject {
     Handler handler_;
 };
 
+class EnterPressWatcher : public QObject {
+  public:
+    explicit EnterPressWatcher(QPushButton* button) : QObject(button), button_(button)
+    {
+        button->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        if (!key->isAutoRepeat() && button_->isEnabled()) {
+            button_->click();
+        }
+        return true;
+    }
+
+  private:
+    QPushButton* button_;
+};
+
 // Keeps the second press of a double-click, and its release, from the view:
 // the first click's pick has already replaced what lies under the mouse.
 class DoubleClickGuard : public QObject {
@@ -462,10 +490,16 @@ void OptionAdapter::onClicked(Handler handler)
     QObject::connect(button_, &QRadioButton::clicked, button_, std::move(handler));
 }
 
+void PressOnEnter(QPushButton* button)
+{
+    new EnterPressWatcher(button);
+}
+
 CommandAdapter::CommandAdapter(const forms::CommandButton& model, QWidget* parent)
     : model_(model), button_(new QPushButton(parent))
 {
     button_->setAutoDefault(false);
+    PressOnEnter(button_);
     refresh();
 }
 

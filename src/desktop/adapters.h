@@ -141,6 +141,10 @@ class OptionAdapter : public Binding {
     QRadioButton* button_;
 };
 
+// Return and keypad Enter press a command button that has the focus, as
+// Space does; a button that is no dialog's default would take only Space.
+void PressOnEnter(QPushButton* button);
+
 class CommandAdapter : public Binding {
   public:
     CommandAdapter(const forms::CommandButton& model, QWidget* parent);

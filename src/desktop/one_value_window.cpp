@@ -8,6 +8,7 @@
 
 #include "desktop/geometry.h"
 #include "desktop/keys.h"
+#include "desktop/model_window.h"
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
 
@@ -27,10 +28,13 @@ OneValueWindow::OneValueWindow(forms::OneValueDialog& dialog, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialog_(dialog), text1_(new CharFilterLineEdit(this)), picture1_(new PictureWidget(this)),
-      command1_(new QPushButton(this)), keys_(new KeyPreview(this, [this](int code) {
-          forward([this, code] { dialog_.keyDown(code); });
-          return !dialog_.isOpen();
-      }))
+      command1_(new QPushButton(this)),
+      keys_(new KeyPreview(this,
+                           [this](int code) {
+                               forward([this, code] { dialog_.keyDown(code); });
+                               return !dialog_.isOpen();
+                           })),
+      view_(new WindowModelView(this, this))
 {
     setObjectName(QStringLiteral("InBox"));
     setModal(true);
@@ -52,6 +56,7 @@ OneValueWindow::OneValueWindow(forms::OneValueDialog& dialog, QWidget* parent)
     picture1_->setObjectName(QStringLiteral("Picture1"));
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setAutoDefault(false);
+    PressOnEnter(command1_);
     command1_->setFocusPolicy(Qt::TabFocus);
     connect(command1_, &QPushButton::clicked, this, [this] {
         forward([this] { dialog_.clickCommand1(); });
@@ -107,7 +112,11 @@ template <typename Event> void OneValueWindow::forward(Event&& event)
 
 void OneValueWindow::refresh()
 {
-    ShowWindowModel(this, this, dialog_.window(), placed_);
+    // The inside holds every control, also once the window manager's frame
+    // has taken its share of the designed outer size.
+    view_->show(dialog_.window(),
+                ControlsExtent({dialog_.label1().rect, dialog_.label2().rect, dialog_.text1().rect,
+                                dialog_.picture1().rect, dialog_.command1().rect}));
 
     bindings_.refresh();
     const forms::TextBox& box = dialog_.text1();

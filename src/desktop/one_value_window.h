@@ -15,6 +15,7 @@ namespace desktop {
 class CharFilterLineEdit;
 class KeyPreview;
 class PictureWidget;
+class WindowModelView;
 
 class OneValueWindow : public QDialog {
     Q_OBJECT
@@ -48,8 +49,8 @@ class OneValueWindow : public QDialog {
     PictureWidget* picture1_;
     QPushButton* command1_;
     KeyPreview* keys_;
+    WindowModelView* view_;
     bool running_ = false;
-    forms::Rect placed_{-1, -1, -1, -1};
 };
 
 } // namespace desktop

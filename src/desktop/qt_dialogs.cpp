@@ -1,6 +1,8 @@
 #include "desktop/qt_dialogs.h"
 
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QtMath>
@@ -27,6 +30,9 @@ namespace {
 constexpr int kTextWidthInCharacters = 64;
 // The width of an input box's entry, in average characters.
 constexpr int kInputWidthInCharacters = 56;
+// Room a window manager's title bar takes besides the title: the window's
+// icon, its buttons and their spacing.
+constexpr int kTitleBarButtonsWidth = 96;
 
 // The mean width of a character of running text. The font's own average
 // counts every glyph, capitals and figures alike, and so says little about
@@ -76,6 +82,26 @@ int FitLabelText(QLabel& label, int limit)
     return natural <= limit ? natural : EvenWrapWidth(label, limit);
 }
 
+// The narrowest a window may be for its title to show whole: window
+// managers draw titles bold, in their own face of about the desktop's size.
+int TitleWidth(const QWidget& window)
+{
+    QFont font = window.font();
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (QFontInfo(desktop).pixelSize() > QFontInfo(font).pixelSize()) {
+        font = desktop;
+    }
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarButtonsWidth;
+}
+
+// A box with no title of its own carries the program's name, not what the
+// window manager would make up (the executable's file name).
+QString BoxTitle(const std::string& title)
+{
+    return title.empty() ? QGuiApplication::applicationDisplayName() : ToQString(title);
+}
+
 // A message box whose text width is the program's: Qt's own choice wraps at
 // a fixed width, which can leave a paragraph's last word on a line of its own.
 class ProgramMessageBox : public QMessageBox {
@@ -112,7 +138,9 @@ class ProgramMessageBox : public QMessageBox {
         label->setWordWrap(wraps_);
         label->setFixedWidth(fittedWidth_);
         layout()->activate();
-        const int width = layout()->totalMinimumSize().width();
+        // The room a longer title needs goes to the right of the text.
+        layout()->setAlignment(label, Qt::AlignLeft);
+        const int width = std::max(layout()->totalMinimumSize().width(), TitleWidth(*this));
         const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                          : layout()->totalMinimumSize().height();
         setFixedSize(width, height);
@@ -180,15 +208,17 @@ Answer QtDialogs::messageBox(const std::string& text, const std::string& title, 
 {
     const WindowHost::ModalScope modal(host_);
     const BoxLayout layout = LayoutOf(style);
-    ProgramMessageBox box(host_.dialogParent());
+    const QPointer<QWidget> owner = host_.dialogParent();
+    ProgramMessageBox box(owner);
     box.setObjectName(QStringLiteral("messageBox"));
-    box.setWindowTitle(ToQString(title));
+    box.setWindowTitle(BoxTitle(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(text));
     box.setIcon(layout.icon);
     box.setStandardButtons(layout.buttons);
     box.setDefaultButton(layout.defaultButton);
     box.exec();
+    WindowHost::ReturnFocus(owner);
     return AnswerOf(box.standardButton(box.clickedButton()), style);
 }
 
@@ -196,10 +226,11 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
                                 const std::string& defaultText, int leftTwips, int topTwips)
 {
     const WindowHost::ModalScope modal(host_);
-    QInputDialog box(host_.dialogParent());
+    const QPointer<QWidget> owner = host_.dialogParent();
+    QInputDialog box(owner);
     box.setObjectName(QStringLiteral("inputBox"));
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(ToQString(title));
+    box.setWindowTitle(BoxTitle(title));
     box.setLabelText(ToQString(prompt));
     box.setTextValue(ToQString(defaultText));
     // Every input box has one width, set by its entry, as the box sizes itself
@@ -227,17 +258,22 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
             std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - box.height())));
     }
     box.move(place);
-    if (box.exec() != QDialog::Accepted) {
-        return {};
-    }
-    return ToStdString(box.textValue());
+    const bool accepted = box.exec() == QDialog::Accepted;
+    WindowHost::ReturnFocus(owner);
+    return accepted ? ToStdString(box.textValue()) : std::string();
 }
 
 void QtDialogs::showOneValueDialog(forms::OneValueDialog& dialog)
 {
     const WindowHost::ModalScope modal(host_);
-    OneValueWindow window(dialog, host_.dialogParent());
-    window.run();
+    const QPointer<QWidget> owner = host_.dialogParent();
+    {
+        OneValueWindow window(dialog, owner);
+        // A box its logic shows stands over the dialog.
+        const WindowHost::OwnerScope boxes(host_, &window);
+        window.run();
+    }
+    WindowHost::ReturnFocus(owner);
 }
 
 } // namespace desktop

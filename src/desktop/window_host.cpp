@@ -30,6 +30,7 @@ void WindowHost::show(forms::WindowId id)
             return;
         }
         open_[id] = window;
+        const OwnerScope owner(*this, window->widget());
         window->load();
         if (find(id) != window) {
             return; // the load closed it again
@@ -109,6 +110,13 @@ void WindowHost::refreshAll(const HostedWindow* done)
 
 QWidget* WindowHost::dialogParent() const
 {
+    // A window that an event hid or closed, or one not shown yet (its load
+    // runs), leaves its boxes to the window whose event opened it.
+    for (auto owner = owners_.rbegin(); owner != owners_.rend(); ++owner) {
+        if (*owner != nullptr && (*owner)->isVisible()) {
+            return *owner;
+        }
+    }
     QWidget* visible = nullptr;
     for (const auto& [id, window] : open_) {
         QWidget* widget = window->widget();
@@ -120,6 +128,28 @@ QWidget* WindowHost::dialogParent() const
         }
     }
     return visible;
+}
+
+void WindowHost::ReturnFocus(QWidget* owner)
+{
+    if (owner == nullptr || !owner->isVisible()) {
+        return;
+    }
+    owner->raise();
+    owner->activateWindow();
+    if (QWidget* focus = owner->focusWidget()) {
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+WindowHost::OwnerScope::OwnerScope(WindowHost& host, QWidget* window) : host_(host)
+{
+    host_.owners_.emplace_back(window);
+}
+
+WindowHost::OwnerScope::~OwnerScope()
+{
+    host_.owners_.pop_back();
 }
 
 WindowHost::ModalScope::ModalScope(WindowHost& host) : host_(host)

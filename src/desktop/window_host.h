@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "forms/ports.h"
 
@@ -52,8 +53,27 @@ class WindowHost {
     HostedWindow* find(forms::WindowId id) const;
     // Every window but `done`, which has just shown its models.
     void refreshAll(const HostedWindow* done = nullptr);
-    // The window a modal box belongs to: the active one, else any visible one.
+    // The window a modal box belongs to: the innermost visible window whose
+    // event (or load) is running, as that is the window the user works in;
+    // else the active one, else any visible one.
     QWidget* dialogParent() const;
+    // Makes a box's owner the active window again once the box has gone, with
+    // the keyboard focus where it was: without a window manager nothing else
+    // takes the focus back from the root window.
+    static void ReturnFocus(QWidget* owner);
+
+    // While one lives, boxes belong to `window` (a window running an event of
+    // its logic, or a modal dialog of the program).
+    class OwnerScope {
+      public:
+        OwnerScope(WindowHost& host, QWidget* window);
+        ~OwnerScope();
+        OwnerScope(const OwnerScope&) = delete;
+        OwnerScope& operator=(const OwnerScope&) = delete;
+
+      private:
+        WindowHost& host_;
+    };
 
     // Modal boxes: while one is up the windows' timers do not tick.
     bool modalActive() const { return modalDepth_ > 0; }
@@ -75,6 +95,8 @@ class WindowHost {
     std::unique_ptr<QWidget> owner_;
     std::map<forms::WindowId, Factory> factories_;
     std::map<forms::WindowId, HostedWindow*> open_;
+    // Innermost last; a window deleted meanwhile reads as null.
+    std::vector<QPointer<QWidget>> owners_;
     int modalDepth_ = 0;
     bool exitWhenLastClosed_ = true;
 };
@@ -87,7 +109,10 @@ void ForwardEvent(Logic& logic, HostedWindow& window, WindowHost& host, Event&& 
     if (!logic.isLoaded()) {
         return;
     }
-    event();
+    {
+        const WindowHost::OwnerScope owner(host, window.widget());
+        event();
+    }
     if (logic.isLoaded()) {
         window.refresh();
     }

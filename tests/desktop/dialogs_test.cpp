@@ -58,6 +58,12 @@ class DialogsTest : public QObject {
     void oneValueDialogOkWithAValueOutOfRangePresetsAgain();
     void oneValueDialogCloseBoxAndEscape();
     void everyWindowBoxAndPictureShowsTheProgramsFace();
+    void oneValueDialogTakesEnterOnItsButton();
+    void messageBoxIsAsWideAsItsTitle_data();
+    void messageBoxIsAsWideAsItsTitle();
+    void boxBelongsToTheWindowWhoseEventAsks_data();
+    void boxBelongsToTheWindowWhoseEventAsks();
+    void boxOverTheOneValueDialogBelongsToIt();
 };
 
 void DialogsTest::styleLooksAndAnswers_data()
@@ -541,6 +547,142 @@ void DialogsTest::everyWindowBoxAndPictureShowsTheProgramsFace()
         QCOMPARE(QFontInfo(art).bold(), bold);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void DialogsTest::oneValueDialogTakesEnterOnItsButton()
+{
+    desktop_testing::Program program;
+    entry::InBox inBox(program.session);
+    QString afterEnterInTheBox;
+    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+        QTest::keyClicks(window->entryBox(), QStringLiteral("140"));
+        // In the entry box Enter is a key the filter discards.
+        QTest::keyClick(window->entryBox(), Qt::Key_Return);
+        afterEnterInTheBox = window->entryBox()->text();
+        QVERIFY(window->isVisible());
+        window->okButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->okButton(), Qt::Key_Enter, Qt::KeypadModifier);
+        if (window->isVisible()) {
+            window->close(); // Enter did not press OK
+        }
+    });
+    program.dialogs.showOneValueDialog(inBox);
+    QCOMPARE(afterEnterInTheBox, QStringLiteral("140"));
+    QVERIFY(inBox.acceptedValue().has_value());
+    QCOMPARE(*inBox.acceptedValue(), 140.0);
+}
+
+void DialogsTest::messageBoxIsAsWideAsItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::newRow("a long title over a short text") << "Energy Comparison Help -- 5/8"
+                                                    << "Short."
+                                                    << "Energy Comparison Help -- 5/8";
+    QTest::newRow("no title of its own: the program's name") << ""
+                                                             << "The form can't be printed."
+                                                             << "Energy Comparison";
+}
+
+void DialogsTest::messageBoxIsAsWideAsItsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, shownTitle);
+    // As the program names itself at its start.
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Energy Comparison"));
+    desktop_testing::Program program;
+    QString shown;
+    int width = 0;
+    int needed = 0;
+    WhenModalShows([&](QWidget* modal) {
+        shown = modal->windowTitle();
+        width = modal->width();
+        // The title in a bold title-bar face, with room for a window
+        // manager's icon and three buttons beside it.
+        QFont bold = modal->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(shown) + 4 * 24;
+        qobject_cast<QMessageBox*>(modal)->button(M::Ok)->click();
+    });
+    program.dialogs.messageBox(text.toStdString(), title.toStdString(), BoxStyle::PlainOk);
+    QCoreApplication::setApplicationName(name);
+    QCOMPARE(shown, shownTitle);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+}
+
+namespace {
+
+// Stands for a window logic: ForwardEvent runs its events while it is loaded.
+struct LoadedLogic {
+    bool isLoaded() const { return true; }
+};
+
+} // namespace
+
+void DialogsTest::boxBelongsToTheWindowWhoseEventAsks_data()
+{
+    QTest::addColumn<bool>("pumpInside");
+    QTest::addColumn<bool>("pumpHidden");
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("the fan screen's event, the pump screen active") << false << false << "FanPrg";
+    QTest::newRow("the pump screen's event within the fan screen's") << true << false << "PumpPrg";
+    QTest::newRow("a hidden window's event leaves the box to the one outside")
+        << true << true << "FanPrg";
+}
+
+void DialogsTest::boxBelongsToTheWindowWhoseEventAsks()
+{
+    QFETCH(bool, pumpInside);
+    QFETCH(bool, pumpHidden);
+    QFETCH(QString, owner);
+    desktop_testing::Program program;
+    desktop::ComparisonWindow* fan = program.open(forms::WindowId::FanPrg);
+    desktop::ComparisonWindow* pump = program.open(forms::WindowId::PumpPrg);
+    pump->activateWindow();
+    if (pumpHidden) {
+        pump->hide();
+    }
+    QString shownOn;
+    WhenModalShows([&](QWidget* modal) {
+        shownOn = modal->parentWidget() != nullptr ? modal->parentWidget()->objectName() : "";
+        qobject_cast<QMessageBox*>(modal)->button(M::Ok)->click();
+    });
+    LoadedLogic logic;
+    const auto box = [&] { program.dialogs.messageBox("Text", "Title", BoxStyle::PlainOk); };
+    desktop::ForwardEvent(logic, *fan, program.host, [&] {
+        if (pumpInside) {
+            desktop::ForwardEvent(logic, *pump, program.host, box);
+        } else {
+            box();
+        }
+    });
+    QCOMPARE(shownOn, owner);
+}
+
+void DialogsTest::boxOverTheOneValueDialogBelongsToIt()
+{
+    desktop_testing::Program program;
+    desktop::ComparisonWindow* fan = program.open(forms::WindowId::FanPrg);
+    entry::InBox inBox(program.session);
+    QWidget* dialogWindow = nullptr;
+    QWidget* boxOwner = nullptr;
+    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+        dialogWindow = window;
+        WhenModalShows([&](QWidget* modal) {
+            boxOwner = modal->parentWidget();
+            qobject_cast<QMessageBox*>(modal)->button(M::Ok)->click();
+        });
+        program.dialogs.messageBox("Text", "Title", BoxStyle::PlainOk);
+        window->close();
+    });
+    LoadedLogic logic;
+    desktop::ForwardEvent(logic, *fan, program.host,
+                          [&] { program.dialogs.showOneValueDialog(inBox); });
+    QVERIFY(dialogWindow != nullptr);
+    QCOMPARE(boxOwner, dialogWindow);
 }
 
 PROGRAM_TEST_MAIN(DialogsTest)

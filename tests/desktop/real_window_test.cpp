@@ -1,7 +1,9 @@
-// The program in real windows on an X display (Xvfb in the test run): both
-// screens' outer sizes and what they paint, the start from the start screen,
-// the start screen's close box, and a message box's plain buttons, where the
-// desktop would give them icons.
+// The program in real windows on an X display (an Xvfb of the test's own),
+// run once bare and once under a window manager: both screens' outer sizes
+// and what they paint, the start from the start screen, the start screen's
+// close box, a message box's plain buttons, where the desktop would give them
+// icons, which window the boxes stand on and who has the keys after them,
+// Enter on a button, and the one-value dialog's size.
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -10,15 +12,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <xcb/xcb.h>
 
+#include "desktop/one_value_window.h"
 #include "desktop/picture_widget.h"
 #include "desktop/program_look.h"
 #include "desktop/start_up.h"
+#include "desktop/routed_line_edit.h"
 #include "desktop/start_window.h"
+#include "entry/in_box.h"
 #include "program_fixture.h"
 
 namespace {
+
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> ReplyPtr<Reply> Own(Reply* reply)
+{
+    return {reply, &std::free};
+}
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
@@ -49,6 +63,191 @@ void SendCloseBox(QWidget* window)
     xcb_disconnect(connection);
 }
 
+xcb_window_t WindowOf(const QWidget* window)
+{
+    return static_cast<xcb_window_t>(window->winId());
+}
+
+// What Qt does not tell about the screen, from a connection of the test's own:
+// the stacking of the top-level windows, who has the input focus, whether a
+// window manager runs, and keys sent as the server routes typed keys.
+class XScreen {
+  public:
+    XScreen()
+        : connection_(xcb_connect(nullptr, nullptr)),
+          root_(xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root)
+    {
+    }
+    ~XScreen() { xcb_disconnect(connection_); }
+    XScreen(const XScreen&) = delete;
+    XScreen& operator=(const XScreen&) = delete;
+
+    // Whether a window manager has taken the screen.
+    bool managed()
+    {
+        const xcb_atom_t check = Atom(connection_, "_NET_SUPPORTING_WM_CHECK");
+        const auto reply = Own(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, root_, check, XCB_ATOM_WINDOW, 0, 1),
+            nullptr));
+        return reply != nullptr && xcb_get_property_value_length(reply.get()) == 4;
+    }
+
+    // Whether `upper` is stacked above `lower` (their window manager frames, if any).
+    bool above(const QWidget* upper, const QWidget* lower)
+    {
+        const auto tree =
+            Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+        if (tree == nullptr) {
+            return false;
+        }
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        const int count = xcb_query_tree_children_length(tree.get());
+        const auto place = [&](const QWidget* widget) {
+            const xcb_window_t top = topOf(WindowOf(widget));
+            for (int i = 0; i < count; ++i) {
+                if (children[i] == top) {
+                    return i; // bottom first
+                }
+            }
+            return -1;
+        };
+        const int upperPlace = place(upper);
+        const int lowerPlace = place(lower);
+        return upperPlace >= 0 && lowerPlace >= 0 && upperPlace > lowerPlace;
+    }
+
+    xcb_window_t inputFocus()
+    {
+        const auto reply =
+            Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        return reply != nullptr ? reply->focus : xcb_window_t{XCB_NONE};
+    }
+
+    // Presses and releases a key as the server delivers typed keys: to the
+    // window that has the input focus, not to `target`, which only names the
+    // window the event says it is for. The pointer goes to a corner first, so
+    // that a focus left on the root window does not send the key to the
+    // window under the pointer.
+    void typeKey(const QWidget* target, xcb_keysym_t symbol, uint16_t modifiers = 0)
+    {
+        xcb_warp_pointer(connection_, XCB_NONE, root_, 0, 0, 0, 0, 0, 0);
+        for (const uint8_t type : {uint8_t{XCB_KEY_PRESS}, uint8_t{XCB_KEY_RELEASE}}) {
+            xcb_key_press_event_t event{};
+            event.response_type = type;
+            event.detail = keycodeOf(symbol);
+            event.time = XCB_CURRENT_TIME;
+            event.root = root_;
+            event.event = WindowOf(target);
+            event.child = XCB_NONE;
+            event.state = modifiers;
+            event.same_screen = 1;
+            xcb_send_event(connection_, 0, XCB_SEND_EVENT_DEST_ITEM_FOCUS, XCB_EVENT_MASK_NO_EVENT,
+                           reinterpret_cast<const char*>(&event));
+        }
+        xcb_flush(connection_);
+    }
+
+  private:
+    // The window's ancestor just below the root: the frame a window manager
+    // put around it, or the window itself.
+    xcb_window_t topOf(xcb_window_t window)
+    {
+        for (;;) {
+            const auto tree = Own(
+                xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+            if (tree == nullptr || tree->parent == root_ || tree->parent == XCB_NONE) {
+                return window;
+            }
+            window = tree->parent;
+        }
+    }
+
+    xcb_keycode_t keycodeOf(xcb_keysym_t symbol)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        const int first = setup->min_keycode;
+        const int count = setup->max_keycode - first + 1;
+        const auto map = Own(xcb_get_keyboard_mapping_reply(
+            connection_,
+            xcb_get_keyboard_mapping(connection_, static_cast<xcb_keycode_t>(first),
+                                     static_cast<uint8_t>(count)),
+            nullptr));
+        if (map == nullptr) {
+            return 0;
+        }
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
+        for (int code = 0; code < count; ++code) {
+            if (symbols[code * map->keysyms_per_keycode] == symbol) {
+                return static_cast<xcb_keycode_t>(first + code);
+            }
+        }
+        return 0;
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+};
+
+// X key symbols.
+constexpr xcb_keysym_t kKeyF = 0x66;
+constexpr xcb_keysym_t kKeyReturn = 0xff0d;
+constexpr xcb_keysym_t kKeyPadEnter = 0xff8d;
+
+bool Within(const QObject* object, const QObject* ancestor)
+{
+    for (; object != nullptr; object = object->parent()) {
+        if (object == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a message box saw while it was up.
+struct BoxSight {
+    QString title;
+    QWidget* owner = nullptr;
+    // Over its owner, and its owner over the window named as the one behind.
+    bool inFront = false;
+};
+
+// Answers every message box as it comes, OK or (for the last one) Cancel
+// where the box has it, and notes what each saw once it was on the screen.
+class BoxWatch {
+  public:
+    BoxWatch(XScreen& screen, std::function<const QWidget*()> behind, int lastBox)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, &screen, behind, lastBox] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || box == current_) {
+                return;
+            }
+            current_ = box;
+            timer_.stop();
+            BoxSight sight{box->windowTitle(), box->parentWidget(), false};
+            const QWidget* back = behind();
+            sight.inFront =
+                QTest::qWaitForWindowExposed(box) && sight.owner != nullptr && QTest::qWaitFor([&] {
+                    return screen.above(box, sight.owner) &&
+                           (back == nullptr || screen.above(sight.owner, back));
+                });
+            sights.push_back(sight);
+            const bool last = static_cast<int>(sights.size()) == lastBox;
+            QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+            (last && cancel != nullptr ? cancel : box->button(QMessageBox::Ok))->click();
+            timer_.start();
+        });
+        timer_.start();
+    }
+
+    std::vector<BoxSight> sights;
+
+  private:
+    QTimer timer_;
+    QPointer<QMessageBox> current_;
+};
+
 } // namespace
 
 using forms::WindowId;
@@ -66,11 +265,26 @@ class RealWindowTest : public QObject {
     void closeBoxOfTheStartScreenAsksItsOwnQuestion();
     void cleanup() { desktop_testing::StopModalWatches(); }
     void messageBoxButtonsHaveNoIcons();
+    void boxesInARowStandOnTheScreenAndGiveItTheKeysBack_data();
+    void boxesInARowStandOnTheScreenAndGiveItTheKeysBack();
+    void enterOnAFocusedButtonPressesIt();
+    void oneValueDialogKeepsItsSizeWhileTyping();
+
+  private:
+    std::unique_ptr<XScreen> screen_;
 };
 
 void RealWindowTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    screen_ = std::make_unique<XScreen>();
+    // The run says whether a window manager is to be there.
+    const QByteArray manager = qgetenv("ENERGY_WINDOW_MANAGER");
+    if (manager == "none") {
+        QVERIFY(!screen_->managed());
+    } else if (!manager.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(screen_->managed(), 10000);
+    }
 }
 
 void RealWindowTest::screenOpensAtItsSize_data()
@@ -191,6 +405,141 @@ void RealWindowTest::messageBoxButtonsHaveNoIcons()
     program.dialogs.messageBox("Reset?", "Reset", forms::BoxStyle::QuestionYesNoDefaultNo);
     QCOMPARE(buttons, 2);
     QCOMPARE(icons, 0);
+}
+
+void RealWindowTest::boxesInARowStandOnTheScreenAndGiveItTheKeysBack_data()
+{
+    QTest::addColumn<bool>("tutorial");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("the tutorial's first step, after Program > Fan on the start screen")
+        << true
+        << QStringList{"Tarrowin Electric Program Tutor", "Tarrowin Electric Program Tutor"};
+    QTest::newRow("help pages 1 and 2, Cancel on the second")
+        << false << QStringList{"Energy Comparison Help -- 1/8", "Energy Comparison Help -- 2/8"};
+}
+
+void RealWindowTest::boxesInARowStandOnTheScreenAndGiveItTheKeysBack()
+{
+    QFETCH(bool, tutorial);
+    QFETCH(QStringList, titles);
+    desktop_testing::Program program(true);
+    program.platform.showWindow(WindowId::Disclaimer);
+    auto* start = dynamic_cast<desktop::StartWindow*>(program.host.find(WindowId::Disclaimer));
+    start->logic().form().Timer1.enabled = false; // no disclaimer question
+    start->refresh();
+    QVERIFY(QTest::qWaitForWindowExposed(start));
+
+    // The start screen stays open behind the fan screen, which the boxes
+    // belong to.
+    const auto fan = [&] {
+        return dynamic_cast<desktop::ComparisonWindow*>(program.host.find(WindowId::FanPrg));
+    };
+    BoxWatch boxes(
+        *screen_, [start] { return start; }, static_cast<int>(titles.size()));
+    if (tutorial) {
+        start->findChild<QAction*>("Fan")->trigger();
+        QVERIFY(fan() != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.sights.size(), size_t(2), 5000);
+    } else {
+        QVERIFY(program.open(WindowId::FanPrg) != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(fan()));
+        fan()->findChild<QAction*>("mnuhelp")->trigger();
+    }
+    QCOMPARE(boxes.sights.size(), size_t(titles.size()));
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        const BoxSight& sight = boxes.sights[static_cast<size_t>(i)];
+        QCOMPARE(sight.title, titles[i]);
+        QCOMPARE(sight.owner, static_cast<QWidget*>(fan()));
+        QVERIFY2(sight.inFront, qPrintable(sight.title));
+    }
+
+    // After the last box the screen is in front, active, and has the keys:
+    // its access key opens its menu without a click.
+    QTRY_VERIFY(fan()->isActiveWindow());
+    QTRY_COMPARE(screen_->inputFocus(), WindowOf(fan()));
+    QVERIFY(screen_->above(fan(), start));
+    screen_->typeKey(fan(), kKeyF, XCB_MOD_MASK_1);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(Within(menu, fan()));
+    menu->close();
+}
+
+void RealWindowTest::enterOnAFocusedButtonPressesIt()
+{
+    desktop_testing::Program program;
+    desktop::ComparisonWindow* window = program.open(WindowId::FanPrg);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(screen_->inputFocus(), WindowOf(window));
+    // Out of the tutorial, Calculate shows once the form asks for it.
+    window->screen().form().Command5.visible = true;
+    window->refresh();
+    auto* calculate = window->findChild<QPushButton*>("Command5");
+    QVERIFY(calculate->isVisible() && calculate->isEnabled());
+    calculate->setFocus(Qt::TabFocusReason);
+
+    // Calculate on the empty table: a box that names the first field.
+    BoxWatch boxes(
+        *screen_, [] { return nullptr; }, 0);
+    for (const xcb_keysym_t key : {kKeyReturn, kKeyPadEnter}) {
+        const size_t before = boxes.sights.size();
+        screen_->typeKey(window, key);
+        QTRY_VERIFY(boxes.sights.size() > before);
+        QCOMPARE(boxes.sights.back().owner, static_cast<QWidget*>(window));
+        QVERIFY(boxes.sights.back().inFront);
+        // The focus is back on the button, so the next Enter presses it again.
+        QTRY_COMPARE(screen_->inputFocus(), WindowOf(window));
+        QTRY_VERIFY(calculate->hasFocus());
+    }
+}
+
+void RealWindowTest::oneValueDialogKeepsItsSizeWhileTyping()
+{
+    desktop_testing::Program program;
+    desktop::ComparisonWindow* window = program.open(WindowId::FanPrg);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    entry::InBox inBox(program.session);
+    inBox.setCaption("Fan Pressure - Full Closed Damper or Vane");
+    inBox.setLabel1("Enter a value from 100 to 150.");
+    inBox.setLabel2("Enter the fan pressure at closed damper or vane.");
+    const bool managed = screen_->managed();
+    QWidget* owner = nullptr;
+    bool inFront = false;
+    QList<QSize> sizes;
+    QStringList cut;
+    desktop_testing::WhenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<desktop::OneValueWindow*>(modal);
+        QVERIFY(dialog != nullptr);
+        owner = dialog->parentWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // A window manager's frame comes after the window is shown.
+        QVERIFY(!managed || QTest::qWaitFor([&] {
+            return dialog->frameGeometry().height() > dialog->height();
+        }));
+        inFront = QTest::qWaitFor([&] { return screen_->above(dialog, window); });
+        QTRY_COMPARE(dialog->entryBox()->selectedText(), QStringLiteral("120"));
+        sizes << dialog->size();
+        for (const QString& digit :
+             {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("0")}) {
+            QTest::keyClicks(dialog->entryBox(), digit);
+            QTest::qWait(100);
+            sizes << dialog->size();
+        }
+        for (const QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible() && !dialog->rect().contains(control->geometry())) {
+                cut << control->objectName();
+            }
+        }
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    });
+    program.dialogs.showOneValueDialog(inBox);
+    QCOMPARE(owner, static_cast<QWidget*>(window));
+    QVERIFY(inFront);
+    QCOMPARE(sizes.size(), 4);
+    QCOMPARE(sizes.count(sizes.front()), 4);
+    QCOMPARE(cut, QStringList());
+    QCOMPARE(*inBox.acceptedValue(), 130.0);
+    QTRY_COMPARE(screen_->inputFocus(), WindowOf(window));
 }
 
 int main(int argc, char* argv[])

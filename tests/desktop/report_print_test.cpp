@@ -5,6 +5,7 @@
 // default destination and a scheduler that is gone each say that the form
 // can't be printed; the buttons come back on every path.
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -325,7 +326,8 @@ void ReportPrintTest::aPrintWithoutAJobSaysSoAndTheButtonsComeBack()
 
     QVERIFY(outcome.boxShown);
     QCOMPARE(outcome.text, QStringLiteral("The form can't be printed."));
-    QCOMPARE(outcome.title, QString());
+    // No title of its own: the program's name.
+    QCOMPARE(outcome.title, QGuiApplication::applicationDisplayName());
     QCOMPARE(outcome.icon, int(QMessageBox::NoIcon));
     QVERIFY(outcome.hiddenDuringBox);
     QVERIFY(ButtonsShown(window));
