@@ -59,8 +59,9 @@ int KeyCode(int qtKey)
 bool IsPressKey(const QKeyEvent& event)
 {
     const int key = event.key();
+    // The keypad's Enter comes with the keypad flag and no other modifier.
     return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-           event.modifiers() == Qt::NoModifier;
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 KeyPreview::KeyPreview(QWidget* window, std::function<bool(int)> handler)

@@ -172,6 +172,9 @@ void KeyboardAndListsTest::aDoubleClickIsOnePick()
     QCOMPARE(clicks.count(), 1);
 }
 
+// The keypad's Enter, as a keyboard sends it: with the keypad flag.
+constexpr int kKeypadEnter = int(Qt::Key_Enter) | int(Qt::KeypadModifier);
+
 void KeyboardAndListsTest::keyboardPicksOnEveryList_data()
 {
     QTest::addColumn<QString>("opener"); // a picture or a box that begins the entry
@@ -186,7 +189,7 @@ void KeyboardAndListsTest::keyboardPicksOnEveryList_data()
                                   << "List1" << QList<int>{Qt::Key_End, Qt::Key_Space} << -1 << 5;
     QTest::newRow("annual hours") << "Picture8"
                                   << "List1"
-                                  << QList<int>{Qt::Key_PageDown, Qt::Key_Home, Qt::Key_Enter} << 0
+                                  << QList<int>{Qt::Key_PageDown, Qt::Key_Home, kKeypadEnter} << 0
                                   << 11;
     QTest::newRow("cost per kWh") << "Picture5"
                                   << "List1"
@@ -220,7 +223,8 @@ void KeyboardAndListsTest::keyboardPicksOnEveryList()
     QCOMPARE(shown->currentRow(), 0);
     const QString expected = shown->item(row < 0 ? shown->count() - 1 : row)->text();
     for (const int key : keys) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
     }
     if (box > 0) {
         QCOMPARE(fan.box(box), expected);
@@ -293,6 +297,9 @@ void KeyboardAndListsTest::enterOrSpaceOnAPictureOpensItsEntry()
     fan.child("Picture8")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(fan.child("Picture8"), Qt::Key_Space);
     QCOMPARE(form.List1.items.front(), std::string("8760"));
+    fan.child("Picture5")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fan.child("Picture5"), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form.List1.items.front(), std::string("1.5"));
     QCOMPARE(QApplication::focusWidget(), fan.list1());
 }
 
