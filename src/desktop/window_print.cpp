@@ -6,32 +6,97 @@
 #include <QWidget>
 #include <algorithm>
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <memory>
+#include <optional>
 
 namespace desktop {
 
 namespace {
 
+// The print library is opened at the first print, not at start: it brings
+// some twenty libraries of its own (encryption, name lookup, Kerberos) that
+// a run which never prints need not map.
+struct PrintLibrary {
+    decltype(&httpConnect2) connect = nullptr;
+    decltype(&httpClose) close = nullptr;
+    decltype(&cupsServer) server = nullptr;
+    decltype(&ippPort) port = nullptr;
+    decltype(&cupsEncryption) encryption = nullptr;
+    decltype(&cupsGetNamedDest) namedDest = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsCopyDestInfo) copyDestInfo = nullptr;
+    decltype(&cupsFreeDestInfo) freeDestInfo = nullptr;
+    decltype(&cupsGetDestMediaDefault) mediaDefault = nullptr;
+    decltype(&cupsCreateJob) createJob = nullptr;
+    decltype(&cupsStartDocument) startDocument = nullptr;
+    decltype(&cupsWriteRequestData) writeRequestData = nullptr;
+    decltype(&cupsFinishDocument) finishDocument = nullptr;
+    decltype(&cupsCancelJob2) cancelJob = nullptr;
+};
+
+template <typename Function> bool Resolve(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when the library or one of its calls is missing. It stays loaded for
+// the rest of the run, as a linked library would.
+const PrintLibrary* OpenPrintLibrary()
+{
+    static const std::optional<PrintLibrary> library = []() -> std::optional<PrintLibrary> {
+        void* handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            return std::nullopt;
+        }
+        PrintLibrary l;
+        const bool complete =
+            Resolve(handle, "httpConnect2", l.connect) && Resolve(handle, "httpClose", l.close) &&
+            Resolve(handle, "cupsServer", l.server) && Resolve(handle, "ippPort", l.port) &&
+            Resolve(handle, "cupsEncryption", l.encryption) &&
+            Resolve(handle, "cupsGetNamedDest", l.namedDest) &&
+            Resolve(handle, "cupsFreeDests", l.freeDests) &&
+            Resolve(handle, "cupsCopyDestInfo", l.copyDestInfo) &&
+            Resolve(handle, "cupsFreeDestInfo", l.freeDestInfo) &&
+            Resolve(handle, "cupsGetDestMediaDefault", l.mediaDefault) &&
+            Resolve(handle, "cupsCreateJob", l.createJob) &&
+            Resolve(handle, "cupsStartDocument", l.startDocument) &&
+            Resolve(handle, "cupsWriteRequestData", l.writeRequestData) &&
+            Resolve(handle, "cupsFinishDocument", l.finishDocument) &&
+            Resolve(handle, "cupsCancelJob2", l.cancelJob);
+        if (!complete) {
+            return std::nullopt;
+        }
+        return l;
+    }();
+    return library ? &*library : nullptr;
+}
+
 struct CloseHttp {
-    void operator()(http_t* http) const { httpClose(http); }
+    const PrintLibrary* cups;
+    void operator()(http_t* http) const { cups->close(http); }
 };
 struct FreeDest {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    const PrintLibrary* cups;
+    void operator()(cups_dest_t* dest) const { cups->freeDests(1, dest); }
 };
 struct FreeDestInfo {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+    const PrintLibrary* cups;
+    void operator()(cups_dinfo_t* info) const { cups->freeDestInfo(info); }
 };
 
 // A scheduler that does not answer within this time counts as none.
 constexpr int kConnectTimeoutMs = 5000;
 
 // The destination's default paper; A4 when it names none.
-QPageSize DefaultPaper(http_t* http, cups_dest_t* dest)
+QPageSize DefaultPaper(const PrintLibrary& cups, http_t* http, cups_dest_t* dest)
 {
-    const std::unique_ptr<cups_dinfo_t, FreeDestInfo> info(cupsCopyDestInfo(http, dest));
+    const std::unique_ptr<cups_dinfo_t, FreeDestInfo> info(cups.copyDestInfo(http, dest),
+                                                           FreeDestInfo{&cups});
     cups_size_t size{};
     if (info != nullptr &&
-        cupsGetDestMediaDefault(http, dest, info.get(), CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0 &&
+        cups.mediaDefault(http, dest, info.get(), CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0 &&
         size.width > 0 && size.length > 0) {
         // The print system measures paper in hundredths of a millimetre.
         return QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter);
@@ -41,28 +106,29 @@ QPageSize DefaultPaper(http_t* http, cups_dest_t* dest)
 
 // One job of one PDF document; false unless the job is created and the
 // whole document accepted.
-bool SendPdf(http_t* http, const char* destination, const QByteArray& pdf, const QString& title)
+bool SendPdf(const PrintLibrary& cups, http_t* http, const char* destination, const QByteArray& pdf,
+             const QString& title)
 {
     const QByteArray name = title.toUtf8();
-    const int job = cupsCreateJob(http, destination, name.constData(), 0, nullptr);
+    const int job = cups.createJob(http, destination, name.constData(), 0, nullptr);
     if (job == 0) {
         return false;
     }
-    if (cupsStartDocument(http, destination, job, name.constData(), CUPS_FORMAT_PDF, 1) !=
+    if (cups.startDocument(http, destination, job, name.constData(), CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE) {
-        cupsCancelJob2(http, destination, job, 0);
+        cups.cancelJob(http, destination, job, 0);
         return false;
     }
     constexpr qsizetype kChunk = 64 * 1024;
     bool written = true;
     for (qsizetype at = 0; written && at < pdf.size(); at += kChunk) {
         const auto length = static_cast<size_t>(std::min(kChunk, pdf.size() - at));
-        written = cupsWriteRequestData(http, pdf.constData() + at, length) == HTTP_STATUS_CONTINUE;
+        written = cups.writeRequestData(http, pdf.constData() + at, length) == HTTP_STATUS_CONTINUE;
     }
     // The document is finished even after a failed write, to read the answer.
-    const bool accepted = cupsFinishDocument(http, destination) == IPP_STATUS_OK;
+    const bool accepted = cups.finishDocument(http, destination) == IPP_STATUS_OK;
     if (!written || !accepted) {
-        cupsCancelJob2(http, destination, job, 0);
+        cups.cancelJob(http, destination, job, 0);
         return false;
     }
     return true;
@@ -126,19 +192,24 @@ bool PrintOnDefaultDestination(const QImage& image, const QString& title)
     if (image.isNull()) {
         return false;
     }
-    const std::unique_ptr<http_t, CloseHttp> http(httpConnect2(cupsServer(), ippPort(), nullptr,
-                                                               AF_UNSPEC, cupsEncryption(), 1,
-                                                               kConnectTimeoutMs, nullptr));
+    const PrintLibrary* cups = OpenPrintLibrary();
+    if (cups == nullptr) {
+        return false;
+    }
+    const std::unique_ptr<http_t, CloseHttp> http(
+        cups->connect(cups->server(), cups->port(), nullptr, AF_UNSPEC, cups->encryption(), 1,
+                      kConnectTimeoutMs, nullptr),
+        CloseHttp{cups});
     if (http == nullptr) {
         return false;
     }
-    const std::unique_ptr<cups_dest_t, FreeDest> dest(
-        cupsGetNamedDest(http.get(), nullptr, nullptr));
+    const std::unique_ptr<cups_dest_t, FreeDest> dest(cups->namedDest(http.get(), nullptr, nullptr),
+                                                      FreeDest{cups});
     if (dest == nullptr) {
         return false;
     }
-    const QByteArray pdf = PdfPage(image, DefaultPaper(http.get(), dest.get()), title);
-    return !pdf.isEmpty() && SendPdf(http.get(), dest->name, pdf, title);
+    const QByteArray pdf = PdfPage(image, DefaultPaper(*cups, http.get(), dest.get()), title);
+    return !pdf.isEmpty() && SendPdf(*cups, http.get(), dest->name, pdf, title);
 }
 
 } // namespace desktop
