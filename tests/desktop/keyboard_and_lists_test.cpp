@@ -14,7 +14,7 @@
 #include "program_fixture.h"
 #include "program_test_main.h"
 
-using desktop::ComparisonWindow;
+using desktop::ComparisonScreenWindow;
 using forms::WindowId;
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 // The fan screen in free use with US units chosen, active and ready for keys.
 struct FanScreen {
     desktop_testing::Program program;
-    ComparisonWindow* window = nullptr;
+    ComparisonScreenWindow* window = nullptr;
 
     FanScreen()
     {

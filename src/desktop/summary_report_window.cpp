@@ -1,4 +1,4 @@
-#include "desktop/report_window.h"
+#include "desktop/summary_report_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,8 +44,8 @@ void ShrinkToFit(QLineEdit* edit)
 
 } // namespace
 
-ReportWindow::ReportWindow(program::Session& session, engine::SystemKind kind, WindowHost& host,
-                           QWidget* owner)
+SummaryReportWindow::SummaryReportWindow(program::Session& session, engine::SystemKind kind,
+                                         WindowHost& host, QWidget* owner)
     : QWidget(owner, kDialogBorder), host_(host),
       report_(std::make_unique<reports::SummaryReport>(session, kind))
 {
@@ -61,14 +61,14 @@ ReportWindow::ReportWindow(program::Session& session, engine::SystemKind kind, W
     refresh();
 }
 
-ReportWindow::~ReportWindow() = default;
+SummaryReportWindow::~SummaryReportWindow() = default;
 
-template <typename Event> void ReportWindow::forward(Event&& event)
+template <typename Event> void SummaryReportWindow::forward(Event&& event)
 {
     ForwardEvent(*report_, *this, host_, std::forward<Event>(event));
 }
 
-void ReportWindow::buildControls()
+void SummaryReportWindow::buildControls()
 {
     reports::ReportForm& f = report_->form();
     const auto label = [this](forms::Label& model, const QString& name) {
@@ -152,7 +152,7 @@ void ReportWindow::buildControls()
     }
 }
 
-void ReportWindow::load()
+void SummaryReportWindow::load()
 {
     report_->load();
     refresh();
@@ -161,13 +161,13 @@ void ReportWindow::load()
     }
 }
 
-void ReportWindow::unload()
+void SummaryReportWindow::unload()
 {
     report_->unload();
     bindings_.refresh();
 }
 
-void ReportWindow::refresh()
+void SummaryReportWindow::refresh()
 {
     ShowWindowModel(this, this, report_->form().window, placed_);
     bindings_.refresh();
@@ -176,30 +176,30 @@ void ReportWindow::refresh()
     }
 }
 
-void ReportWindow::closeEvent(QCloseEvent* event)
+void SummaryReportWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     forward([this] { report_->closeBox(); });
 }
 
-void ReportWindow::moveEvent(QMoveEvent* event)
+void SummaryReportWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     FitOuterSize(this, SizeToPixels(report_->form().window.rect));
 }
 
-void ReportWindow::showEvent(QShowEvent* event)
+void SummaryReportWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     FitOuterSize(this, SizeToPixels(report_->form().window.rect));
 }
 
-void RegisterReportWindows(WindowHost& host, program::Session& session)
+void RegisterSummaryReportWindows(WindowHost& host, program::Session& session)
 {
     for (const engine::SystemKind kind : {engine::SystemKind::Fan, engine::SystemKind::Pump}) {
         host.registerWindow(program::VariantOf(kind).reportWindow,
                             [&host, &session, kind](QWidget* owner) -> HostedWindow* {
-                                return new ReportWindow(session, kind, host, owner);
+                                return new SummaryReportWindow(session, kind, host, owner);
                             });
     }
 }

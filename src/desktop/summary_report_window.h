@@ -16,12 +16,12 @@ class QLineEdit;
 
 namespace desktop {
 
-class ReportWindow : public QWidget, public HostedWindow {
+class SummaryReportWindow : public QWidget, public HostedWindow {
     Q_OBJECT
   public:
-    ReportWindow(program::Session& session, engine::SystemKind kind, WindowHost& host,
-                 QWidget* owner);
-    ~ReportWindow() override;
+    SummaryReportWindow(program::Session& session, engine::SystemKind kind, WindowHost& host,
+                        QWidget* owner);
+    ~SummaryReportWindow() override;
 
     QWidget* widget() override { return this; }
     void load() override;
@@ -48,6 +48,6 @@ class ReportWindow : public QWidget, public HostedWindow {
 };
 
 // Registers FanReport and PumpReport with the host.
-void RegisterReportWindows(WindowHost& host, program::Session& session);
+void RegisterSummaryReportWindows(WindowHost& host, program::Session& session);
 
 } // namespace desktop

@@ -14,12 +14,12 @@
 
 namespace desktop {
 
-class ComparisonWindow : public QMainWindow, public HostedWindow {
+class ComparisonScreenWindow : public QMainWindow, public HostedWindow {
     Q_OBJECT
   public:
-    ComparisonWindow(program::Session& session, engine::SystemKind kind, WindowHost& host,
-                     QWidget* owner);
-    ~ComparisonWindow() override;
+    ComparisonScreenWindow(program::Session& session, engine::SystemKind kind, WindowHost& host,
+                           QWidget* owner);
+    ~ComparisonScreenWindow() override;
 
     QWidget* widget() override { return this; }
     void load() override;
@@ -59,6 +59,6 @@ class ComparisonWindow : public QMainWindow, public HostedWindow {
 };
 
 // Registers FanPrg and PumpPrg with the host.
-void RegisterComparisonWindows(WindowHost& host, program::Session& session);
+void RegisterComparisonScreenWindows(WindowHost& host, program::Session& session);
 
 } // namespace desktop

@@ -1,4 +1,4 @@
-#include "desktop/explanation_window.h"
+#include "desktop/how_work_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,13 +13,13 @@ namespace desktop {
 namespace {
 
 // A fixed border without close box, minimize or maximize button.
-constexpr Qt::WindowFlags kExplanationWindow =
+constexpr Qt::WindowFlags kHowWorkWindow =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 } // namespace
 
-ExplanationWindow::ExplanationWindow(program::Session& session, WindowHost& host, QWidget* owner)
-    : QMainWindow(owner, kExplanationWindow), host_(host),
+HowWorkWindow::HowWorkWindow(program::Session& session, WindowHost& host, QWidget* owner)
+    : QMainWindow(owner, kHowWorkWindow), host_(host),
       logic_(std::make_unique<shell::HowWork>(session)), canvas_(new QWidget(this)),
       view_(new WindowModelView(this, canvas_))
 {
@@ -64,14 +64,14 @@ ExplanationWindow::ExplanationWindow(program::Session& session, WindowHost& host
     });
 }
 
-ExplanationWindow::~ExplanationWindow() = default;
+HowWorkWindow::~HowWorkWindow() = default;
 
-template <typename Event> void ExplanationWindow::forward(Event&& event)
+template <typename Event> void HowWorkWindow::forward(Event&& event)
 {
     ForwardEvent(*logic_, *this, host_, std::forward<Event>(event));
 }
 
-void ExplanationWindow::buildMenus()
+void HowWorkWindow::buildMenus()
 {
     shell::HowWork::Form& f = logic_->form();
     using H = shell::HowWork;
@@ -92,19 +92,19 @@ void ExplanationWindow::buildMenus()
     }
 }
 
-void ExplanationWindow::load()
+void HowWorkWindow::load()
 {
     logic_->load();
     refresh();
 }
 
-void ExplanationWindow::unload()
+void HowWorkWindow::unload()
 {
     logic_->unload();
     bindings_.refresh();
 }
 
-void ExplanationWindow::refresh()
+void HowWorkWindow::refresh()
 {
     const shell::HowWork::Form& f = logic_->form();
     view_->show(f.window, ControlsExtent({f.Label[1].rect, f.Label[2].rect, f.Label[3].rect,
@@ -112,13 +112,13 @@ void ExplanationWindow::refresh()
     bindings_.refresh();
 }
 
-void ExplanationWindow::closeEvent(QCloseEvent* event)
+void HowWorkWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     forward([this] { logic_->closeBox(); });
 }
 
-void ExplanationWindow::showEvent(QShowEvent* event)
+void HowWorkWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!shown_) {

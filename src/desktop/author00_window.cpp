@@ -1,4 +1,4 @@
-#include "desktop/about_window.h"
+#include "desktop/author00_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -12,14 +12,14 @@ namespace desktop {
 namespace {
 
 // A fixed border without close box, minimize or maximize button.
-constexpr Qt::WindowFlags kAboutWindow =
+constexpr Qt::WindowFlags kAuthor00Window =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
 } // namespace
 
-AboutWindow::AboutWindow(program::Session& session, WindowHost& host, QWidget* owner)
-    : QWidget(owner, kAboutWindow), host_(host), logic_(std::make_unique<shell::Author00>(session)),
-      view_(new WindowModelView(this, this))
+Author00Window::Author00Window(program::Session& session, WindowHost& host, QWidget* owner)
+    : QWidget(owner, kAuthor00Window), host_(host),
+      logic_(std::make_unique<shell::Author00>(session)), view_(new WindowModelView(this, this))
 {
     setObjectName(QStringLiteral("Author00"));
     shell::Author00::Form& f = logic_->form();
@@ -39,32 +39,32 @@ AboutWindow::AboutWindow(program::Session& session, WindowHost& host, QWidget* o
     });
 }
 
-AboutWindow::~AboutWindow() = default;
+Author00Window::~Author00Window() = default;
 
-template <typename Event> void AboutWindow::forward(Event&& event)
+template <typename Event> void Author00Window::forward(Event&& event)
 {
     ForwardEvent(*logic_, *this, host_, std::forward<Event>(event));
 }
 
-void AboutWindow::load()
+void Author00Window::load()
 {
     logic_->load();
     refresh();
 }
 
-void AboutWindow::unload()
+void Author00Window::unload()
 {
     logic_->unload();
 }
 
-void AboutWindow::refresh()
+void Author00Window::refresh()
 {
     const shell::Author00::Form& f = logic_->form();
     view_->show(f.window, ControlsExtent({f.Label1.rect, f.Picture1.rect, f.Command1.rect}));
     bindings_.refresh();
 }
 
-void AboutWindow::closeEvent(QCloseEvent* event)
+void Author00Window::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     forward([this] { logic_->closeBox(); });

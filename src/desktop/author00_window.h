@@ -12,11 +12,11 @@
 
 namespace desktop {
 
-class AboutWindow : public QWidget, public HostedWindow {
+class Author00Window : public QWidget, public HostedWindow {
     Q_OBJECT
   public:
-    AboutWindow(program::Session& session, WindowHost& host, QWidget* owner);
-    ~AboutWindow() override;
+    Author00Window(program::Session& session, WindowHost& host, QWidget* owner);
+    ~Author00Window() override;
 
     QWidget* widget() override { return this; }
     void load() override;

@@ -1,4 +1,4 @@
-#include "desktop/start_window.h"
+#include "desktop/disclaimer_window.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -13,14 +13,14 @@ namespace desktop {
 
 namespace {
 
-constexpr Qt::WindowFlags kStartWindow = Qt::Window | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kDisclaimerWindow =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
-StartWindow::StartWindow(program::Session& session, WindowHost& host, QWidget* owner)
-    : QMainWindow(owner, kStartWindow), host_(host),
+DisclaimerWindow::DisclaimerWindow(program::Session& session, WindowHost& host, QWidget* owner)
+    : QMainWindow(owner, kDisclaimerWindow), host_(host),
       logic_(std::make_unique<shell::Disclaimer>(session)), canvas_(new QWidget(this)),
       view_(new WindowModelView(this, canvas_))
 {
@@ -50,14 +50,14 @@ StartWindow::StartWindow(program::Session& session, WindowHost& host, QWidget* o
     });
 }
 
-StartWindow::~StartWindow() = default;
+DisclaimerWindow::~DisclaimerWindow() = default;
 
-template <typename Event> void StartWindow::forward(Event&& event)
+template <typename Event> void DisclaimerWindow::forward(Event&& event)
 {
     ForwardEvent(*logic_, *this, host_, std::forward<Event>(event));
 }
 
-void StartWindow::buildMenus()
+void DisclaimerWindow::buildMenus()
 {
     shell::Disclaimer::Form& f = logic_->form();
     const auto bind = [this](forms::MenuItem& model, QAction* action, const char* name) {
@@ -83,19 +83,19 @@ void StartWindow::buildMenus()
     command(f.About, menuBar()->addAction(QString()), "About", &D::openAboutBox);
 }
 
-void StartWindow::load()
+void DisclaimerWindow::load()
 {
     logic_->load();
     refresh();
 }
 
-void StartWindow::unload()
+void DisclaimerWindow::unload()
 {
     logic_->unload();
     bindings_.refresh();
 }
 
-void StartWindow::refresh()
+void DisclaimerWindow::refresh()
 {
     if (logic_->isLoaded()) {
         logic_->followOpenScreens();
@@ -105,7 +105,7 @@ void StartWindow::refresh()
     bindings_.refresh();
 }
 
-void StartWindow::closeEvent(QCloseEvent* event)
+void DisclaimerWindow::closeEvent(QCloseEvent* event)
 {
     // The program ends through the logic or not at all; a disabled window
     // takes no close request either.

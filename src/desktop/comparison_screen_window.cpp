@@ -1,4 +1,4 @@
-#include "desktop/comparison_window.h"
+#include "desktop/comparison_screen_window.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -33,8 +33,8 @@ QString Numbered(const char* name, int number)
 
 } // namespace
 
-ComparisonWindow::ComparisonWindow(program::Session& session, engine::SystemKind kind,
-                                   WindowHost& host, QWidget* owner)
+ComparisonScreenWindow::ComparisonScreenWindow(program::Session& session, engine::SystemKind kind,
+                                               WindowHost& host, QWidget* owner)
     : QMainWindow(owner, kFixedWindow), host_(host),
       screen_(std::make_unique<screens::ComparisonScreen>(session, kind)),
       canvas_(new QWidget(this))
@@ -56,14 +56,14 @@ ComparisonWindow::ComparisonWindow(program::Session& session, engine::SystemKind
     refresh();
 }
 
-ComparisonWindow::~ComparisonWindow() = default;
+ComparisonScreenWindow::~ComparisonScreenWindow() = default;
 
-template <typename Event> void ComparisonWindow::forward(Event&& event)
+template <typename Event> void ComparisonScreenWindow::forward(Event&& event)
 {
     ForwardEvent(*screen_, *this, host_, std::forward<Event>(event));
 }
 
-void ComparisonWindow::preparePictures()
+void ComparisonScreenWindow::preparePictures()
 {
     // Drawn while the controls are built, to be ready for the first paint.
     const program::ComparisonForm& f = screen_->form();
@@ -75,7 +75,7 @@ void ComparisonWindow::preparePictures()
     artwork_.prepare(std::move(requests));
 }
 
-void ComparisonWindow::buildMenus()
+void ComparisonScreenWindow::buildMenus()
 {
     program::ComparisonForm& f = screen_->form();
     QMenuBar* bar = menuBar();
@@ -122,7 +122,7 @@ void ComparisonWindow::buildMenus()
     command(f.mnuhelp, bar->addAction(QString()), "mnuhelp", &S::clickMnuHelp);
 }
 
-void ComparisonWindow::buildControls()
+void ComparisonScreenWindow::buildControls()
 {
     program::ComparisonForm& f = screen_->form();
 
@@ -203,7 +203,7 @@ void ComparisonWindow::buildControls()
     timer2.onTick([this] { forward([this] { screen_->tickTimer2(); }); });
 }
 
-void ComparisonWindow::orderTabStops()
+void ComparisonScreenWindow::orderTabStops()
 {
     // The units come first, as nothing can be entered before them; then the
     // pictures in the order of the entries, an open list (placed when it is
@@ -227,13 +227,13 @@ void ComparisonWindow::orderTabStops()
     }
 }
 
-void ComparisonWindow::reportMouseMoves(QWidget* widget, screens::HoverControl control)
+void ComparisonScreenWindow::reportMouseMoves(QWidget* widget, screens::HoverControl control)
 {
     WatchMouseMoves(
         widget, [this, control] { forward([this, control] { screen_->mouseMoveOver(control); }); });
 }
 
-void ComparisonWindow::watchMouseMoves()
+void ComparisonScreenWindow::watchMouseMoves()
 {
     using screens::HoverControl;
     reportMouseMoves(canvas_, HoverControl::Surface);
@@ -253,7 +253,7 @@ void ComparisonWindow::watchMouseMoves()
     }
 }
 
-void ComparisonWindow::listBuilt(QListWidget* list, screens::HoverControl control)
+void ComparisonScreenWindow::listBuilt(QListWidget* list, screens::HoverControl control)
 {
     if (auto* last = canvas_->findChild<QWidget*>(QStringLiteral("Picture5"))) {
         setTabOrder(last, list);
@@ -265,7 +265,7 @@ void ComparisonWindow::listBuilt(QListWidget* list, screens::HoverControl contro
     }
 }
 
-void ComparisonWindow::pickOption(int option)
+void ComparisonScreenWindow::pickOption(int option)
 {
     if (option <= 3) {
         forward([this, option] { screen_->clickOption(option); });
@@ -279,49 +279,49 @@ void ComparisonWindow::pickOption(int option)
     refresh();
 }
 
-void ComparisonWindow::load()
+void ComparisonScreenWindow::load()
 {
     screen_->load();
     refresh();
 }
 
-void ComparisonWindow::unload()
+void ComparisonScreenWindow::unload()
 {
     screen_->unload();
     bindings_.refresh();
 }
 
-void ComparisonWindow::refresh()
+void ComparisonScreenWindow::refresh()
 {
     ShowWindowModel(this, canvas_, screen_->form().window, placed_);
     bindings_.refresh();
 }
 
-void ComparisonWindow::closeEvent(QCloseEvent* event)
+void ComparisonScreenWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     forward([this] { screen_->closeBox(); });
 }
 
-void ComparisonWindow::moveEvent(QMoveEvent* event)
+void ComparisonScreenWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     FitOuterSize(this, SizeToPixels(screen_->form().window.rect));
 }
 
-void ComparisonWindow::showEvent(QShowEvent* event)
+void ComparisonScreenWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     FitOuterSize(this, SizeToPixels(screen_->form().window.rect));
 }
 
-void RegisterComparisonWindows(WindowHost& host, program::Session& session)
+void RegisterComparisonScreenWindows(WindowHost& host, program::Session& session)
 {
     for (const engine::SystemKind kind : {engine::SystemKind::Fan, engine::SystemKind::Pump}) {
         const forms::WindowId id =
             kind == engine::SystemKind::Fan ? forms::WindowId::FanPrg : forms::WindowId::PumpPrg;
         host.registerWindow(id, [&host, &session, kind](QWidget* owner) -> HostedWindow* {
-            return new ComparisonWindow(session, kind, host, owner);
+            return new ComparisonScreenWindow(session, kind, host, owner);
         });
     }
 }
