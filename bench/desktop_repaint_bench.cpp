@@ -28,7 +28,7 @@ void PickToRepaint(benchmark::State& state)
         return;
     }
     window->show();
-    screens::ComparisonScreen& screen = window->screen();
+    screens::ComparisonScreen& screen = window->logic();
     screen.clickOption(3);
     window->refresh();
     QApplication::processEvents();
@@ -119,7 +119,7 @@ void ReportToFirstPaint(benchmark::State& state)
         state.SkipWithError("the fan screen did not open");
         return;
     }
-    screens::ComparisonScreen& screen = window->screen();
+    screens::ComparisonScreen& screen = window->logic();
     screen.clickMnuReport(); // the sample application
     screen.clickMnuCalculate();
     p.host.refreshAll();

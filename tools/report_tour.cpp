@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
         const bool fan = id == forms::WindowId::FanPrg;
         platform.showWindow(id);
         auto* window = dynamic_cast<desktop::ComparisonScreenWindow*>(host.find(id));
-        screens::ComparisonScreen& screen = window->screen();
+        screens::ComparisonScreen& screen = window->logic();
         screen.clickMnuReport();
         if (units != "US") {
             // The sample's numbers read in other units: only the texts change.

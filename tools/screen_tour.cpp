@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
         const bool fan = id == forms::WindowId::FanPrg;
         p.platform.showWindow(id);
         auto* window = dynamic_cast<desktop::ComparisonScreenWindow*>(p.host.find(id));
-        screens::ComparisonScreen& screen = window->screen();
+        screens::ComparisonScreen& screen = window->logic();
         tour::Settle(400);
         tour::Save(tour::Desktop(window), dir, fan ? "fan" : "pump");
 
@@ -122,7 +122,7 @@ int main(int argc, char* argv[])
     p.platform.showWindow(forms::WindowId::FanPrg);
     auto* fan =
         dynamic_cast<desktop::ComparisonScreenWindow*>(p.host.find(forms::WindowId::FanPrg));
-    screens::ComparisonScreen& screen = fan->screen();
+    screens::ComparisonScreen& screen = fan->logic();
     screen.clickOption(3);
     p.host.refreshAll();
     fan->activateWindow();

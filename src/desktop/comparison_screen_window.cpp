@@ -1,6 +1,5 @@
 #include "desktop/comparison_screen_window.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -9,14 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "desktop/frame_widget.h"
 #include "desktop/geometry.h"
-#include "desktop/keys.h"
 #include "desktop/mouse_moves.h"
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
+#include "program/screen_variant.h"
 
 namespace desktop {
 
@@ -35,38 +33,20 @@ QString Numbered(const char* name, int number)
 
 ComparisonScreenWindow::ComparisonScreenWindow(program::Session& session, engine::SystemKind kind,
                                                WindowHost& host, QWidget* owner)
-    : QMainWindow(owner, kFixedWindow), host_(host),
-      screen_(std::make_unique<screens::ComparisonScreen>(session, kind)),
-      canvas_(new QWidget(this))
+    : LogicWindow(program::VariantOf(kind).screenWindow, host, owner, kFixedWindow, session, kind)
 {
-    setObjectName(kind == engine::SystemKind::Fan ? QStringLiteral("FanPrg")
-                                                  : QStringLiteral("PumpPrg"));
-    canvas_->setObjectName(QStringLiteral("canvas"));
-    canvas_->setAutoFillBackground(true);
-    setCentralWidget(canvas_);
     preparePictures();
     buildMenus();
     buildControls();
     watchMouseMoves();
-    // The screen sees every key before its controls.
-    new KeyPreview(this, [this](int code) {
-        forward([this, code] { screen_->keyDown(code); });
-        return false;
-    });
+    previewKeys(&screens::ComparisonScreen::keyDown);
     refresh();
-}
-
-ComparisonScreenWindow::~ComparisonScreenWindow() = default;
-
-template <typename Event> void ComparisonScreenWindow::forward(Event&& event)
-{
-    ForwardEvent(*screen_, *this, host_, std::forward<Event>(event));
 }
 
 void ComparisonScreenWindow::preparePictures()
 {
     // Drawn while the controls are built, to be ready for the first paint.
-    const program::ComparisonForm& f = screen_->form();
+    const program::ComparisonForm& f = logic().form();
     std::vector<ArtworkCache::Request> requests;
     for (const forms::PictureButton* picture : {&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture4,
                                                 &f.Picture5, &f.Picture7, &f.Picture8}) {
@@ -77,32 +57,24 @@ void ComparisonScreenWindow::preparePictures()
 
 void ComparisonScreenWindow::buildMenus()
 {
-    program::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = logic().form();
     QMenuBar* bar = menuBar();
-    const auto bind = [this](forms::MenuItem& model, QAction* action, const char* name) {
-        action->setObjectName(QString::fromLatin1(name));
-        return &bindings_.add<MenuItemAdapter>(model, action);
-    };
-    const auto command = [this, bind](forms::MenuItem& model, QAction* action, const char* name,
-                                      void (screens::ComparisonScreen::*click)()) {
-        bind(model, action, name)->onTriggered([this, click] {
-            forward([this, click] { (screen_.get()->*click)(); });
-        });
-    };
     using S = screens::ComparisonScreen;
 
     QMenu* functions = bar->addMenu(QString());
-    bind(f.mnufunctions, functions->menuAction(), "mnufunctions");
-    bind(f.mnudemofile, functions->addAction(QString()), "mnudemofile");
-    command(f.mnureset, functions->addAction(QString()), "mnureset", &S::clickMnuReset);
-    command(f.mnucomments, functions->addAction(QString()), "mnucomments", &S::clickMnuComments);
-    command(f.mnuexit, functions->addAction(QString()), "mnuexit", &S::clickMnuExit);
-    command(f.mnucalculate, bar->addAction(QString()), "mnucalculate", &S::clickMnuCalculate);
-    command(f.mnureport, bar->addAction(QString()), "mnureport", &S::clickMnuReport);
+    bindMenuItem(f.mnufunctions, functions->menuAction(), "mnufunctions");
+    bindMenuItem(f.mnudemofile, functions->addAction(QString()), "mnudemofile");
+    bindMenuCommand(f.mnureset, functions->addAction(QString()), "mnureset", &S::clickMnuReset);
+    bindMenuCommand(f.mnucomments, functions->addAction(QString()), "mnucomments",
+                    &S::clickMnuComments);
+    bindMenuCommand(f.mnuexit, functions->addAction(QString()), "mnuexit", &S::clickMnuExit);
+    bindMenuCommand(f.mnucalculate, bar->addAction(QString()), "mnucalculate",
+                    &S::clickMnuCalculate);
+    bindMenuCommand(f.mnureport, bar->addAction(QString()), "mnureport", &S::clickMnuReport);
 
     QMenu* back = bar->addMenu(QString());
-    bind(f.mnuback, back->menuAction(), "mnuback");
-    const bool fan = screen_->kind() == engine::SystemKind::Fan;
+    bindMenuItem(f.mnuback, back->menuAction(), "mnuback");
+    const bool fan = logic().kind() == engine::SystemKind::Fan;
     const struct {
         forms::MenuItem* model;
         const char* name;
@@ -114,19 +86,19 @@ void ComparisonScreenWindow::buildMenus()
                  {&f.mnucosts, fan ? "mnucosts" : "mnucost"}};
     int item = 1;
     for (const auto& step : steps) {
-        bind(*step.model, back->addAction(QString()), step.name)->onTriggered([this, item] {
-            forward([this, item] { screen_->clickMnuBack(item); });
+        bindMenuItem(*step.model, back->addAction(QString()), step.name).onTriggered([this, item] {
+            forward([this, item] { logic().clickMnuBack(item); });
         });
         ++item;
     }
-    command(f.mnuhelp, bar->addAction(QString()), "mnuhelp", &S::clickMnuHelp);
+    bindMenuCommand(f.mnuhelp, bar->addAction(QString()), "mnuhelp", &S::clickMnuHelp);
 }
 
 void ComparisonScreenWindow::buildControls()
 {
-    program::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = logic().form();
 
-    bindings_.add<LabelAdapter>(f.lblText1, canvas_).widget()->setObjectName("lblText1");
+    bindings().add<LabelAdapter>(f.lblText1, canvas()).widget()->setObjectName("lblText1");
 
     const struct {
         forms::PictureButton* model;
@@ -134,73 +106,68 @@ void ComparisonScreenWindow::buildControls()
     } pictures[] = {{&f.Picture1, 1}, {&f.Picture2, 2}, {&f.Picture3, 3},
                     {&f.Picture4, 4}, {&f.Picture5, 5}, {&f.Picture8, 8}};
     for (const auto& picture : pictures) {
-        auto& adapter = bindings_.add<PictureAdapter>(*picture.model, canvas_);
+        auto& adapter = bindings().add<PictureAdapter>(*picture.model, canvas());
         adapter.widget()->setObjectName(Numbered("Picture", picture.number));
         adapter.widget()->setSource(&artwork_);
         adapter.onClicked(
-            [this, n = picture.number] { forward([this, n] { screen_->clickPicture(n); }); });
+            [this, n = picture.number] { forward([this, n] { logic().clickPicture(n); }); });
     }
-    auto& logo = bindings_.add<PictureAdapter>(f.Picture7, canvas_);
+    auto& logo = bindings().add<PictureAdapter>(f.Picture7, canvas());
     logo.widget()->setObjectName(QStringLiteral("Picture7"));
     logo.widget()->setSource(&artwork_);
 
-    auto& frame = bindings_.add<FrameAdapter>(f.Frame1, canvas_);
+    auto& frame = bindings().add<FrameAdapter>(f.Frame1, canvas());
     QWidget* table = frame.widget();
     table->setObjectName(QStringLiteral("Frame1"));
     for (int n = 2; n <= 24; ++n) {
-        auto& box = bindings_.add<TextBoxAdapter>(f.Text[n], table);
+        auto& box = bindings().add<TextBoxAdapter>(f.Text[n], table);
         box.widget()->setObjectName(Numbered("Text", n));
         box.onEdited([this, n](const std::string& text) {
-            forward([this, n, &text] { screen_->editText(n, text); });
+            forward([this, n, &text] { logic().editText(n, text); });
         });
-        box.onClicked([this, n] { forward([this, n] { screen_->clickText(n); }); });
+        box.onClicked([this, n] { forward([this, n] { logic().clickText(n); }); });
     }
     for (int n = 2; n <= 25; ++n) {
-        auto& label = bindings_.add<LabelAdapter>(f.Label[n], n == 5 ? canvas_ : table);
+        auto& label = bindings().add<LabelAdapter>(f.Label[n], n == 5 ? canvas() : table);
         label.widget()->setObjectName(Numbered("Label", n));
     }
-    bindings_.add<LineAdapter>(f.profileRule, table).widget()->setObjectName("profileRule");
-    bindings_.add<LineAdapter>(f.savingsRule, table).widget()->setObjectName("savingsRule");
-    bindings_.add<LineAdapter>(f.unitsRule, canvas_).widget()->setObjectName("unitsRule");
+    bindings().add<LineAdapter>(f.profileRule, table).widget()->setObjectName("profileRule");
+    bindings().add<LineAdapter>(f.savingsRule, table).widget()->setObjectName("savingsRule");
+    bindings().add<LineAdapter>(f.unitsRule, canvas()).widget()->setObjectName("unitsRule");
 
     const struct {
         forms::OptionButton* model;
         int number;
         QWidget* parent;
-    } options[] = {{&f.Option1, 1, canvas_},
-                   {&f.Option2, 2, canvas_},
-                   {&f.Option3, 3, canvas_},
+    } options[] = {{&f.Option1, 1, canvas()},
+                   {&f.Option2, 2, canvas()},
+                   {&f.Option3, 3, canvas()},
                    {&f.Option4, 4, table},
                    {&f.Option5, 5, table}};
     for (const auto& option : options) {
-        auto& adapter = bindings_.add<OptionAdapter>(*option.model, option.parent);
+        auto& adapter = bindings().add<OptionAdapter>(*option.model, option.parent);
         adapter.widget()->setObjectName(Numbered("Option", option.number));
         adapter.onClicked([this, n = option.number] { pickOption(n); });
     }
 
-    auto& calculate = bindings_.add<CommandAdapter>(f.Command5, canvas_);
+    auto& calculate = bindings().add<CommandAdapter>(f.Command5, canvas());
     calculate.widget()->setObjectName(QStringLiteral("Command5"));
-    calculate.onClicked([this] { forward([this] { screen_->clickCommand5(); }); });
+    calculate.onClicked([this] { forward([this] { logic().clickCommand5(); }); });
 
     // The value-list panel lies over whatever is beside it.
-    auto& panel = bindings_.add<PanelAdapter>(f.Picture6, canvas_);
+    auto& panel = bindings().add<PanelAdapter>(f.Picture6, canvas());
     panel.widget()->setObjectName(QStringLiteral("Picture6"));
-    auto& list1 = bindings_.add<ListBoxAdapter>(f.List1, panel.widget(), QStringLiteral("List1"));
-    list1.onPicked([this](int row) { forward([this, row] { screen_->pickList1(row); }); });
+    auto& list1 = bindings().add<ListBoxAdapter>(f.List1, panel.widget(), QStringLiteral("List1"));
+    list1.onPicked([this](int row) { forward([this, row] { logic().pickList1(row); }); });
     list1.onBuilt([this](QListWidget* list) { listBuilt(list, screens::HoverControl::List1); });
-    auto& list2 = bindings_.add<ListBoxAdapter>(f.List2, panel.widget(), QStringLiteral("List2"));
-    list2.onPicked([this](int row) { forward([this, row] { screen_->pickList2(row); }); });
+    auto& list2 = bindings().add<ListBoxAdapter>(f.List2, panel.widget(), QStringLiteral("List2"));
+    list2.onPicked([this](int row) { forward([this, row] { logic().pickList2(row); }); });
     list2.onBuilt([this](QListWidget* list) { listBuilt(list, screens::HoverControl::List2); });
 
     orderTabStops();
 
-    const auto paused = [this] { return host_.modalActive(); };
-    auto& timer1 = bindings_.add<TimerAdapter>(f.Timer1, this, paused);
-    timer1.timer()->setObjectName(QStringLiteral("Timer1"));
-    timer1.onTick([this] { forward([this] { screen_->tickTimer1(); }); });
-    auto& timer2 = bindings_.add<TimerAdapter>(f.Timer2, this, paused);
-    timer2.timer()->setObjectName(QStringLiteral("Timer2"));
-    timer2.onTick([this] { forward([this] { screen_->tickTimer2(); }); });
+    addTimer(f.Timer1, "Timer1", &screens::ComparisonScreen::tickTimer1);
+    addTimer(f.Timer2, "Timer2", &screens::ComparisonScreen::tickTimer2);
 }
 
 void ComparisonScreenWindow::orderTabStops()
@@ -219,7 +186,7 @@ void ComparisonScreenWindow::orderTabStops()
     names << QStringLiteral("Option4") << QStringLiteral("Option5");
     QWidget* previous = nullptr;
     for (const QString& name : names) {
-        QWidget* widget = canvas_->findChild<QWidget*>(name);
+        QWidget* widget = canvas()->findChild<QWidget*>(name);
         if (previous != nullptr && widget != nullptr) {
             setTabOrder(previous, widget);
         }
@@ -230,13 +197,13 @@ void ComparisonScreenWindow::orderTabStops()
 void ComparisonScreenWindow::reportMouseMoves(QWidget* widget, screens::HoverControl control)
 {
     WatchMouseMoves(
-        widget, [this, control] { forward([this, control] { screen_->mouseMoveOver(control); }); });
+        widget, [this, control] { forward([this, control] { logic().mouseMoveOver(control); }); });
 }
 
 void ComparisonScreenWindow::watchMouseMoves()
 {
     using screens::HoverControl;
-    reportMouseMoves(canvas_, HoverControl::Surface);
+    reportMouseMoves(canvas(), HoverControl::Surface);
     const struct {
         const char* name;
         HoverControl control;
@@ -248,14 +215,14 @@ void ComparisonScreenWindow::watchMouseMoves()
                     {"Option2", HoverControl::Option2},   {"Option3", HoverControl::Option3},
                     {"Command5", HoverControl::Command5}};
     for (const auto& control : controls) {
-        reportMouseMoves(canvas_->findChild<QWidget*>(QString::fromLatin1(control.name)),
+        reportMouseMoves(canvas()->findChild<QWidget*>(QString::fromLatin1(control.name)),
                          control.control);
     }
 }
 
 void ComparisonScreenWindow::listBuilt(QListWidget* list, screens::HoverControl control)
 {
-    if (auto* last = canvas_->findChild<QWidget*>(QStringLiteral("Picture5"))) {
+    if (auto* last = canvas()->findChild<QWidget*>(QStringLiteral("Picture5"))) {
         setTabOrder(last, list);
     }
     // A list is its rows, its frame and its scroll bar.
@@ -268,51 +235,15 @@ void ComparisonScreenWindow::listBuilt(QListWidget* list, screens::HoverControl 
 void ComparisonScreenWindow::pickOption(int option)
 {
     if (option <= 3) {
-        forward([this, option] { screen_->clickOption(option); });
+        forward([this, option] { logic().clickOption(option); });
         return;
     }
     // The pump's two method options have no logic: as a radio group does,
     // the click selects one and deselects the other.
-    program::ComparisonForm& f = screen_->form();
+    program::ComparisonForm& f = logic().form();
     f.Option4.value = option == 4;
     f.Option5.value = option == 5;
     refresh();
-}
-
-void ComparisonScreenWindow::load()
-{
-    screen_->load();
-    refresh();
-}
-
-void ComparisonScreenWindow::unload()
-{
-    screen_->unload();
-    bindings_.refresh();
-}
-
-void ComparisonScreenWindow::refresh()
-{
-    ShowWindowModel(this, canvas_, screen_->form().window, placed_);
-    bindings_.refresh();
-}
-
-void ComparisonScreenWindow::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    forward([this] { screen_->closeBox(); });
-}
-
-void ComparisonScreenWindow::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    FitOuterSize(this, SizeToPixels(screen_->form().window.rect));
-}
-
-void ComparisonScreenWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    FitOuterSize(this, SizeToPixels(screen_->form().window.rect));
 }
 
 void RegisterComparisonScreenWindows(WindowHost& host, program::Session& session)

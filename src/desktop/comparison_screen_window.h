@@ -4,36 +4,19 @@
 #pragma once
 
 #include <QMainWindow>
-#include <memory>
 
-#include "desktop/adapters.h"
 #include "desktop/artwork_cache.h"
-#include "desktop/window_host.h"
+#include "desktop/model_window.h"
 #include "program/session.h"
 #include "screens/comparison_screen.h"
 
 namespace desktop {
 
-class ComparisonScreenWindow : public QMainWindow, public HostedWindow {
+class ComparisonScreenWindow : public LogicWindow<QMainWindow, screens::ComparisonScreen> {
     Q_OBJECT
   public:
     ComparisonScreenWindow(program::Session& session, engine::SystemKind kind, WindowHost& host,
                            QWidget* owner);
-    ~ComparisonScreenWindow() override;
-
-    QWidget* widget() override { return this; }
-    void load() override;
-    void unload() override;
-    void refresh() override;
-
-    screens::ComparisonScreen& screen() { return *screen_; }
-    // The surface the controls sit on, below the menu bar.
-    QWidget* canvas() const { return canvas_; }
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void preparePictures();
@@ -47,15 +30,8 @@ class ComparisonScreenWindow : public QMainWindow, public HostedWindow {
     // mouse moves.
     void listBuilt(QListWidget* list, screens::HoverControl control);
     void pickOption(int option);
-    // Runs one event of the screen's logic, then every window redraws.
-    template <typename Event> void forward(Event&& event);
 
-    WindowHost& host_;
-    std::unique_ptr<screens::ComparisonScreen> screen_;
     ArtworkCache artwork_;
-    QWidget* canvas_;
-    Bindings bindings_;
-    forms::Rect placed_{-1, -1, -1, -1};
 };
 
 // Registers FanPrg and PumpPrg with the host.

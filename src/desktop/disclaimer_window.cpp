@@ -3,10 +3,8 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 #include "desktop/geometry.h"
-#include "desktop/keys.h"
 #include "desktop/picture_widget.h"
 
 namespace desktop {
@@ -20,89 +18,45 @@ constexpr Qt::WindowFlags kDisclaimerWindow =
 } // namespace
 
 DisclaimerWindow::DisclaimerWindow(program::Session& session, WindowHost& host, QWidget* owner)
-    : QMainWindow(owner, kDisclaimerWindow), host_(host),
-      logic_(std::make_unique<shell::Disclaimer>(session)), canvas_(new QWidget(this)),
-      view_(new WindowModelView(this, canvas_))
+    : LogicWindow(forms::WindowId::Disclaimer, host, owner, kDisclaimerWindow, session)
 {
-    setObjectName(QStringLiteral("Disclaimer"));
-    canvas_->setObjectName(QStringLiteral("canvas"));
-    setCentralWidget(canvas_);
-    shell::Disclaimer::Form& f = logic_->form();
+    shell::Disclaimer::Form& f = logic().form();
     artwork_.prepare({{f.Image1.picture, ToPixels(f.Image1.rect).size()}});
     buildMenus();
 
-    auto& image = bindings_.add<PictureAdapter>(f.Image1, canvas_);
+    auto& image = bindings().add<PictureAdapter>(f.Image1, canvas());
     image.widget()->setObjectName(QStringLiteral("Image1"));
     image.widget()->setSource(&artwork_);
 
-    auto& timer =
-        bindings_.add<TimerAdapter>(f.Timer1, this, [this] { return host_.modalActive(); });
-    timer.timer()->setObjectName(QStringLiteral("Timer1"));
-    timer.onTick([this] { forward([this] { logic_->askDisclaimerAcceptance(); }); });
+    keepRoomFor({&f.Image1.rect});
+    addTimer(f.Timer1, "Timer1", &shell::Disclaimer::askDisclaimerAcceptance);
 
-    // The window sees every key before its controls; while the explanation
-    // window has it disabled, it sees none.
-    new KeyPreview(this, [this](int code) {
-        if (isEnabled()) {
-            forward([this, code] { logic_->quitOnFunctionKey(code); });
-        }
-        return false;
-    });
-}
-
-DisclaimerWindow::~DisclaimerWindow() = default;
-
-template <typename Event> void DisclaimerWindow::forward(Event&& event)
-{
-    ForwardEvent(*logic_, *this, host_, std::forward<Event>(event));
+    // While the explanation window has this one disabled, it sees no keys.
+    previewKeys(&shell::Disclaimer::quitOnFunctionKey);
 }
 
 void DisclaimerWindow::buildMenus()
 {
-    shell::Disclaimer::Form& f = logic_->form();
-    const auto bind = [this](forms::MenuItem& model, QAction* action, const char* name) {
-        action->setObjectName(QString::fromLatin1(name));
-        return &bindings_.add<MenuItemAdapter>(model, action);
-    };
-    const auto command = [this, bind](forms::MenuItem& model, QAction* action, const char* name,
-                                      void (shell::Disclaimer::*click)()) {
-        bind(model, action, name)->onTriggered([this, click] {
-            forward([this, click] { (logic_.get()->*click)(); });
-        });
-    };
+    shell::Disclaimer::Form& f = logic().form();
     using D = shell::Disclaimer;
 
     QMenu* program = menuBar()->addMenu(QString());
-    bind(f.Continue, program->menuAction(), "Continue");
-    command(f.Fan, program->addAction(QString()), "Fan", &D::openFanScreen);
-    command(f.Pump, program->addAction(QString()), "Pump", &D::openPumpScreen);
-    command(f.XIT, program->addAction(QString()), "XIT", &D::exitFromStartScreen);
+    bindMenuItem(f.Continue, program->menuAction(), "Continue");
+    bindMenuCommand(f.Fan, program->addAction(QString()), "Fan", &D::openFanScreen);
+    bindMenuCommand(f.Pump, program->addAction(QString()), "Pump", &D::openPumpScreen);
+    bindMenuCommand(f.XIT, program->addAction(QString()), "XIT", &D::exitFromStartScreen);
     QMenu* help = menuBar()->addMenu(QString());
-    bind(f.mnuhelp, help->menuAction(), "mnuhelp");
-    command(f.works, help->addAction(QString()), "works", &D::openMethodExplanation);
-    command(f.About, menuBar()->addAction(QString()), "About", &D::openAboutBox);
-}
-
-void DisclaimerWindow::load()
-{
-    logic_->load();
-    refresh();
-}
-
-void DisclaimerWindow::unload()
-{
-    logic_->unload();
-    bindings_.refresh();
+    bindMenuItem(f.mnuhelp, help->menuAction(), "mnuhelp");
+    bindMenuCommand(f.works, help->addAction(QString()), "works", &D::openMethodExplanation);
+    bindMenuCommand(f.About, menuBar()->addAction(QString()), "About", &D::openAboutBox);
 }
 
 void DisclaimerWindow::refresh()
 {
-    if (logic_->isLoaded()) {
-        logic_->followOpenScreens();
+    if (logic().isLoaded()) {
+        logic().followOpenScreens();
     }
-    const shell::Disclaimer::Form& f = logic_->form();
-    view_->show(f.window, ControlsExtent({f.Image1.rect}));
-    bindings_.refresh();
+    LogicWindow::refresh();
 }
 
 void DisclaimerWindow::closeEvent(QCloseEvent* event)
@@ -115,7 +69,7 @@ void DisclaimerWindow::closeEvent(QCloseEvent* event)
     }
     const forms::CloseReason reason =
         event->spontaneous() ? forms::CloseReason::CloseBox : forms::CloseReason::Program;
-    forward([this, reason] { logic_->confirmProgramExit(reason); });
+    forward([this, reason] { logic().confirmProgramExit(reason); });
 }
 
 } // namespace desktop

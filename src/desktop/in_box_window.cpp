@@ -114,9 +114,9 @@ void InBoxWindow::refresh()
 {
     // The inside holds every control, also once the window manager's frame
     // has taken its share of the designed outer size.
-    view_->show(dialog_.window(),
-                ControlsExtent({dialog_.label1().rect, dialog_.label2().rect, dialog_.text1().rect,
-                                dialog_.picture1().rect, dialog_.command1().rect}));
+    view_->show(dialog_.window(), ControlsExtent({&dialog_.label1().rect, &dialog_.label2().rect,
+                                                  &dialog_.text1().rect, &dialog_.picture1().rect,
+                                                  &dialog_.command1().rect}));
 
     bindings_.refresh();
     const forms::TextBox& box = dialog_.text1();

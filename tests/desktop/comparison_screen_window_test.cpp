@@ -208,7 +208,7 @@ void ComparisonScreenWindowTest::everyControlIsBuiltAtItsPlace()
     QVERIFY(window->findChild<QWidget*>("Picture6")->isHidden());
     // The lists are built when first shown: the motor list, then the point count.
     QVERIFY(window->findChild<QListWidget*>("List1") == nullptr);
-    screens::ComparisonScreen& logic = window->screen();
+    screens::ComparisonScreen& logic = window->logic();
     logic.clickOption(3);
     logic.clickPicture(2);
     window->refresh();
@@ -267,9 +267,9 @@ void ComparisonScreenWindowTest::everyCaptionIsWholeAndClearOfItsNeighbours()
     desktop_testing::Program program;
     program.state.tutorial.TutorialMode = 0;
     ComparisonScreenWindow* window = program.open(id);
-    program::ComparisonForm& form = window->screen().form();
+    program::ComparisonForm& form = window->logic().form();
     if (option != 0) {
-        window->screen().clickOption(option);
+        window->logic().clickOption(option);
     }
     form.Command5.visible = true;
     window->refresh();
@@ -361,7 +361,7 @@ void ComparisonScreenWindowTest::typedTextReachesTheBoxModelLimited()
 {
     desktop_testing::Program program;
     ComparisonScreenWindow* window = program.open(WindowId::FanPrg);
-    program::ComparisonForm& form = window->screen().form();
+    program::ComparisonForm& form = window->logic().form();
     auto* hours = window->findChild<QLineEdit*>("Text11");
     hours->setFocus();
     QTest::keyClicks(hours, QStringLiteral("876000"));
@@ -431,7 +431,7 @@ void ComparisonScreenWindowTest::optionClickSelectsItInItsGroup()
 {
     desktop_testing::Program program;
     ComparisonScreenWindow* window = program.open(WindowId::PumpPrg);
-    const program::ComparisonForm& form = window->screen().form();
+    const program::ComparisonForm& form = window->logic().form();
     // On the round indicator, which takes the click whatever the caption.
     const QPoint indicator(6, 10);
     QTest::mouseClick(window->findChild<QRadioButton*>("Option2"), Qt::LeftButton, {}, indicator);
@@ -451,7 +451,7 @@ void ComparisonScreenWindowTest::refreshShowsWhatTheLogicChanged()
     desktop_testing::Program program;
     ComparisonScreenWindow* fan = program.open(WindowId::FanPrg);
     ComparisonScreenWindow* pump = program.open(WindowId::PumpPrg);
-    program::ComparisonForm& form = fan->screen().form();
+    program::ComparisonForm& form = fan->logic().form();
     form.window.caption = "Fan System Cost Comparison Program";
     form.lblText1.caption = "Select a value";
     form.List1.add("97");
@@ -461,7 +461,7 @@ void ComparisonScreenWindowTest::refreshShowsWhatTheLogicChanged()
     form.mnucalculate.enabled = true;
     form.Picture2.visible = false;
     // Any window's event redraws every open window.
-    pump->screen().form().Text[2].text = "80";
+    pump->logic().form().Text[2].text = "80";
     program.host.refreshAll();
     QCOMPARE(fan->windowTitle(), QStringLiteral("Fan System Cost Comparison Program"));
     QCOMPARE(fan->findChild<QLabel*>("lblText1")->text(), QStringLiteral("Select a value"));
@@ -477,12 +477,12 @@ void ComparisonScreenWindowTest::hostOpensOnceShowsAgainAndClosesLater()
 {
     desktop_testing::Program program;
     ComparisonScreenWindow* window = program.open(WindowId::FanPrg);
-    QVERIFY(window->screen().isLoaded());
-    QCOMPARE(program.session.FanPrg, &window->screen().form());
+    QVERIFY(window->logic().isLoaded());
+    QCOMPARE(program.session.FanPrg, &window->logic().form());
     program.platform.hideWindow(WindowId::FanPrg);
     QVERIFY(window->isHidden());
     // Showing again does not load again: what was entered stays.
-    window->screen().form().Text[4].text = "97";
+    window->logic().form().Text[4].text = "97";
     program.platform.showWindow(WindowId::FanPrg);
     QCOMPARE(program.host.find(WindowId::FanPrg), window);
     QVERIFY(window->isVisible());

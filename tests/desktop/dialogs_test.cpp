@@ -281,7 +281,7 @@ void DialogsTest::messageBoxRedrawsTheWindowsFirstAndPausesTheirTimers()
 {
     desktop_testing::Program program;
     desktop::ComparisonScreenWindow* window = program.open(forms::WindowId::FanPrg);
-    program::ComparisonForm& form = window->screen().form();
+    program::ComparisonForm& form = window->logic().form();
     form.Timer2.intervalMs = 10;
     form.Timer2.enabled = true;
     window->refresh();
@@ -507,9 +507,9 @@ void DialogsTest::everyWindowBoxAndPictureShowsTheProgramsFace()
         program.state.tutorial.TutorialMode = 0;
         desktop::ComparisonScreenWindow* window = program.open(id);
         // Both value lists built, the menus with them.
-        window->screen().clickOption(3);
-        window->screen().clickPicture(2);
-        window->screen().clickPicture(4);
+        window->logic().clickOption(3);
+        window->logic().clickPicture(2);
+        window->logic().clickPicture(4);
         window->refresh();
         faults << OtherFaces(window);
     }

@@ -330,7 +330,7 @@ void RealWindowTest::screenOpensAtItsSize()
     window->activateWindow();
     hours->setFocus();
     QTest::keyClicks(hours, QStringLiteral("20000"));
-    QCOMPARE(window->screen().form().Text[11].text, std::string("2000"));
+    QCOMPARE(window->logic().form().Text[11].text, std::string("2000"));
 }
 
 void RealWindowTest::programStartsAtTheStartScreen()
@@ -472,7 +472,7 @@ void RealWindowTest::enterOnAFocusedButtonPressesIt()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE(screen_->inputFocus(), WindowOf(window));
     // Out of the tutorial, Calculate shows once the form asks for it.
-    window->screen().form().Command5.visible = true;
+    window->logic().form().Command5.visible = true;
     window->refresh();
     auto* calculate = window->findChild<QPushButton*>("Command5");
     QVERIFY(calculate->isVisible() && calculate->isEnabled());

@@ -88,7 +88,7 @@ std::vector<Named> Controls(const reports::ReportForm& f)
 program::ComparisonForm& ScreenWithResults(desktop_testing::Program& program, WindowId screen)
 {
     desktop::ComparisonScreenWindow* window = program.open(screen);
-    program::ComparisonForm& f = window->screen().form();
+    program::ComparisonForm& f = window->logic().form();
     screens::LoadSampleData(program.session, f);
     program::ComparisonResults& r = program.state.results;
     r.AnnualKwh = {141892.4, 105750.2, 68632.1};
@@ -106,7 +106,7 @@ SummaryReportWindow* OpenReport(desktop_testing::Program& program, WindowId scre
 {
     const bool fan = screen == WindowId::FanPrg;
     dynamic_cast<desktop::ComparisonScreenWindow*>(program.host.find(screen))
-        ->screen()
+        ->logic()
         .clickMnuReport();
     return dynamic_cast<SummaryReportWindow*>(
         program.host.find(fan ? WindowId::FanReport : WindowId::PumpReport));
@@ -172,7 +172,7 @@ void SummaryReportWindowTest::everyControlStandsWholeAtItsPlace()
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(window->windowTitle(), QStringLiteral("OPERATIONAL COMPARISON"));
 
-    const reports::ReportForm& form = window->report().form();
+    const reports::ReportForm& form = window->logic().form();
     const std::vector<Named> all = Controls(form);
     QStringList faults;
     for (const Named& control : all) {
@@ -249,7 +249,7 @@ void SummaryReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight()
     // The pressure caption and the cost column's heading take two lines;
     // every other caption one, with room to spare in its label.
     const QStringList twoLines = {QStringLiteral("Label9(0)"), QStringLiteral("Label1(0)")};
-    for (const Named& control : Controls(window->report().form())) {
+    for (const Named& control : Controls(window->logic().form())) {
         auto* label = window->findChild<QLabel*>(control.name);
         if (label == nullptr) {
             continue;
@@ -292,7 +292,7 @@ void SummaryReportWindowTest::longPlainNumbersShowWholeInTheirBoxes()
     desktop_testing::Program program;
     ScreenWithResults(program, screen);
     SummaryReportWindow* window = OpenReport(program, screen);
-    reports::ReportForm& form = window->report().form();
+    reports::ReportForm& form = window->logic().form();
     // The boxes that show a value plain, as it is written without a pattern.
     std::vector<forms::TextBox*> plain = {&form.Text6, &form.Text7, &form.Text16, &form.Text17,
                                           &form.Text19};
@@ -335,7 +335,7 @@ void SummaryReportWindowTest::valuesAreReadOnlyDisplaysInTheirColours()
     desktop_testing::Program program;
     ScreenWithResults(program, WindowId::PumpPrg);
     SummaryReportWindow* window = OpenReport(program, WindowId::PumpPrg);
-    const reports::ReportForm& form = window->report().form();
+    const reports::ReportForm& form = window->logic().form();
     for (const Named& control : Controls(form)) {
         if (control.box == nullptr) {
             continue;

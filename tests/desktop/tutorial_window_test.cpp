@@ -110,7 +110,7 @@ void TutorialWindowTest::aTickDueWhileAHelpPageIsUpRunsAfterIt()
                           Qt::LeftButton, {}, QPoint(6, 10));
     }
     // From here the timers tick in real time.
-    program::ComparisonForm& form = window->screen().form();
+    program::ComparisonForm& form = window->logic().form();
     QVERIFY(form.Timer1.enabled);
     int stepDuringBox = 0;
     bool backDuringBox = true;
