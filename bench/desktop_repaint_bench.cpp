@@ -11,24 +11,24 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "desktop/explanation_window.h"
+#include "desktop/disclaimer_window.h"
+#include "desktop/how_work_window.h"
 #include "desktop/program_fixture.h"
 #include "desktop/program_look.h"
 #include "desktop/start_up.h"
-#include "desktop/start_window.h"
 
 namespace {
 
 void PickToRepaint(benchmark::State& state)
 {
     desktop_testing::Program program;
-    desktop::ComparisonWindow* window = program.open(forms::WindowId::FanPrg);
+    desktop::ComparisonScreenWindow* window = program.open(forms::WindowId::FanPrg);
     if (window == nullptr) {
         state.SkipWithError("the fan screen did not open");
         return;
     }
     window->show();
-    screens::ComparisonScreen& screen = window->screen();
+    screens::ComparisonScreen& screen = window->logic();
     screen.clickOption(3);
     window->refresh();
     QApplication::processEvents();
@@ -101,8 +101,8 @@ struct Sample {
     Sample()
     {
         host.setExitWhenLastClosed(false);
-        desktop::RegisterComparisonWindows(host, session);
-        desktop::RegisterReportWindows(host, session);
+        desktop::RegisterComparisonScreenWindows(host, session);
+        desktop::RegisterSummaryReportWindows(host, session);
         desktop::RegisterShellWindows(host, session);
     }
     ~Sample() { host.closeAll(); }
@@ -113,12 +113,13 @@ void ReportToFirstPaint(benchmark::State& state)
     Sample p;
     p.state.tutorial.TutorialMode = 0;
     p.platform.showWindow(forms::WindowId::FanPrg);
-    auto* window = dynamic_cast<desktop::ComparisonWindow*>(p.host.find(forms::WindowId::FanPrg));
+    auto* window =
+        dynamic_cast<desktop::ComparisonScreenWindow*>(p.host.find(forms::WindowId::FanPrg));
     if (window == nullptr) {
         state.SkipWithError("the fan screen did not open");
         return;
     }
-    screens::ComparisonScreen& screen = window->screen();
+    screens::ComparisonScreen& screen = window->logic();
     screen.clickMnuReport(); // the sample application
     screen.clickMnuCalculate();
     p.host.refreshAll();
@@ -152,14 +153,15 @@ void ExplanationBetweenDotSteps(benchmark::State& state)
 {
     Sample p;
     p.platform.showWindow(forms::WindowId::Disclaimer);
-    auto* start = dynamic_cast<desktop::StartWindow*>(p.host.find(forms::WindowId::Disclaimer));
+    auto* start =
+        dynamic_cast<desktop::DisclaimerWindow*>(p.host.find(forms::WindowId::Disclaimer));
     if (start == nullptr) {
         state.SkipWithError("the start screen did not open");
         return;
     }
     start->logic().openMethodExplanation();
     p.host.refreshAll();
-    auto* how = dynamic_cast<desktop::ExplanationWindow*>(p.host.find(forms::WindowId::HowWork));
+    auto* how = dynamic_cast<desktop::HowWorkWindow*>(p.host.find(forms::WindowId::HowWork));
     if (how == nullptr) {
         state.SkipWithError("the explanation window did not open");
         return;

@@ -5,10 +5,10 @@
 #include <QDir>
 
 #include "catalogue/message_catalogue.h"
-#include "desktop/comparison_window.h"
+#include "desktop/comparison_screen_window.h"
 #include "desktop/program_look.h"
 #include "desktop/qt_platform.h"
-#include "desktop/report_window.h"
+#include "desktop/summary_report_window.h"
 #include "desktop/window_host.h"
 #include "tour_support.h"
 
@@ -50,14 +50,14 @@ int main(int argc, char* argv[])
     TourDialogs dialogs(catalogue);
     desktop::QtPlatform platform(host);
     program::Session session(catalogue, state, dialogs, platform);
-    desktop::RegisterComparisonWindows(host, session);
-    desktop::RegisterReportWindows(host, session);
+    desktop::RegisterComparisonScreenWindows(host, session);
+    desktop::RegisterSummaryReportWindows(host, session);
 
     for (const auto id : {forms::WindowId::FanPrg, forms::WindowId::PumpPrg}) {
         const bool fan = id == forms::WindowId::FanPrg;
         platform.showWindow(id);
-        auto* window = dynamic_cast<desktop::ComparisonWindow*>(host.find(id));
-        screens::ComparisonScreen& screen = window->screen();
+        auto* window = dynamic_cast<desktop::ComparisonScreenWindow*>(host.find(id));
+        screens::ComparisonScreen& screen = window->logic();
         screen.clickMnuReport();
         if (units != "US") {
             // The sample's numbers read in other units: only the texts change.

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <string>
 
-#include "desktop/comparison_window.h"
+#include "desktop/comparison_screen_window.h"
 #include "desktop/program_look.h"
 #include "desktop/start_up.h"
 #include "desktop/window_host.h"
@@ -69,13 +69,13 @@ int main(int argc, char* argv[])
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
     tour::Program<> p;
-    desktop::RegisterComparisonWindows(p.host, p.session);
+    desktop::RegisterComparisonScreenWindows(p.host, p.session);
 
     for (const auto id : {forms::WindowId::FanPrg, forms::WindowId::PumpPrg}) {
         const bool fan = id == forms::WindowId::FanPrg;
         p.platform.showWindow(id);
-        auto* window = dynamic_cast<desktop::ComparisonWindow*>(p.host.find(id));
-        screens::ComparisonScreen& screen = window->screen();
+        auto* window = dynamic_cast<desktop::ComparisonScreenWindow*>(p.host.find(id));
+        screens::ComparisonScreen& screen = window->logic();
         tour::Settle(400);
         tour::Save(tour::Desktop(window), dir, fan ? "fan" : "pump");
 
@@ -120,8 +120,9 @@ int main(int argc, char* argv[])
 
     // The keyboard's view of the fan screen: the focus on the motor picture.
     p.platform.showWindow(forms::WindowId::FanPrg);
-    auto* fan = dynamic_cast<desktop::ComparisonWindow*>(p.host.find(forms::WindowId::FanPrg));
-    screens::ComparisonScreen& screen = fan->screen();
+    auto* fan =
+        dynamic_cast<desktop::ComparisonScreenWindow*>(p.host.find(forms::WindowId::FanPrg));
+    screens::ComparisonScreen& screen = fan->logic();
     screen.clickOption(3);
     p.host.refreshAll();
     fan->activateWindow();

@@ -7,14 +7,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "desktop/comparison_window.h"
-#include "desktop/explanation_window.h"
+#include "desktop/comparison_screen_window.h"
+#include "desktop/disclaimer_window.h"
+#include "desktop/how_work_window.h"
 #include "desktop/program_look.h"
 #include "desktop/qt_platform.h"
-#include "desktop/report_window.h"
 #include "desktop/shell_windows.h"
 #include "desktop/start_up.h"
-#include "desktop/start_window.h"
+#include "desktop/summary_report_window.h"
 #include "desktop/window_host.h"
 #include "tour_support.h"
 
@@ -64,10 +64,10 @@ void ShellTour(desktop::WindowHost& host, DatedPlatform& platform, const QString
         tour::Settle(100);
     }
 
-    auto* start_window = dynamic_cast<desktop::StartWindow*>(start);
-    start_window->logic().openMethodExplanation();
+    auto* disclaimer = dynamic_cast<desktop::DisclaimerWindow*>(start);
+    disclaimer->logic().openMethodExplanation();
     host.refreshAll();
-    auto* how = dynamic_cast<desktop::ExplanationWindow*>(host.find(forms::WindowId::HowWork));
+    auto* how = dynamic_cast<desktop::HowWorkWindow*>(host.find(forms::WindowId::HowWork));
     tour::Settle(300);
     tour::Save(tour::Desktop(how), dir, "explanation-home");
     const struct {
@@ -100,8 +100,8 @@ int main(int argc, char* argv[])
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
     tour::Program<DatedPlatform> p;
-    desktop::RegisterComparisonWindows(p.host, p.session);
-    desktop::RegisterReportWindows(p.host, p.session);
+    desktop::RegisterComparisonScreenWindows(p.host, p.session);
+    desktop::RegisterSummaryReportWindows(p.host, p.session);
     desktop::RegisterShellWindows(p.host, p.session);
     ShellTour(p.host, p.platform, dir);
     p.host.closeAll();

@@ -4,15 +4,15 @@
 #include <QApplication>
 
 #include "catalogue/message_catalogue.h"
-#include "desktop/comparison_window.h"
+#include "desktop/comparison_screen_window.h"
 #include "desktop/first_paint_probe.h"
 #include "desktop/program_look.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
-#include "desktop/report_window.h"
 #include "desktop/shell_windows.h"
 #include "desktop/start_up.h"
+#include "desktop/summary_report_window.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "program/state.h"
@@ -33,8 +33,8 @@ int main(int argc, char* argv[])
     desktop::QtPlatform platform(host);
     desktop::QtFiles files;
     program::Session session(catalogue, state, dialogs, platform, files);
-    desktop::RegisterComparisonWindows(host, session);
-    desktop::RegisterReportWindows(host, session);
+    desktop::RegisterComparisonScreenWindows(host, session);
+    desktop::RegisterSummaryReportWindows(host, session);
     desktop::RegisterShellWindows(host, session);
 
     platform.showWindow(forms::WindowId::Disclaimer);

@@ -16,12 +16,30 @@ constexpr int kMarginTwips = 180;
 
 } // namespace
 
-forms::Rect ControlsExtent(std::initializer_list<forms::Rect> controls)
+const char* WindowName(forms::WindowId id)
+{
+    using forms::WindowId;
+    static constexpr struct {
+        WindowId id;
+        const char* name;
+    } kNames[] = {{WindowId::Disclaimer, "Disclaimer"}, {WindowId::FanPrg, "FanPrg"},
+                  {WindowId::PumpPrg, "PumpPrg"},       {WindowId::FanReport, "FanReport"},
+                  {WindowId::PumpReport, "PumpReport"}, {WindowId::HowWork, "HowWork"},
+                  {WindowId::Author00, "Author00"}};
+    for (const auto& entry : kNames) {
+        if (entry.id == id) {
+            return entry.name;
+        }
+    }
+    return "";
+}
+
+forms::Rect ControlsExtent(const std::vector<const forms::Rect*>& controls)
 {
     forms::Rect extent;
-    for (const forms::Rect& control : controls) {
-        extent.width = std::max(extent.width, control.left + control.width);
-        extent.height = std::max(extent.height, control.top + control.height);
+    for (const forms::Rect* control : controls) {
+        extent.width = std::max(extent.width, control->left + control->width);
+        extent.height = std::max(extent.height, control->top + control->height);
     }
     return extent;
 }
@@ -41,15 +59,18 @@ bool WindowModelView::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void WindowModelView::show(const forms::Window& model, const forms::Rect& controls)
+void WindowModelView::show(const forms::Window& model, const std::optional<forms::Rect>& controls)
 {
-    int menuHeight = 0;
-    if (auto* main = qobject_cast<QMainWindow*>(window_); main != nullptr && main->menuBar()) {
-        menuHeight = main->menuBar()->sizeHint().height();
-    }
     outer_ = SizeToPixels(model.rect);
-    leastInner_ = QSize(TwipsToPixels(controls.width + kMarginTwips),
-                        TwipsToPixels(controls.height + kMarginTwips) + menuHeight);
+    leastInner_ = QSize();
+    if (controls) {
+        int menuHeight = 0;
+        if (auto* main = qobject_cast<QMainWindow*>(window_); main != nullptr && main->menuBar()) {
+            menuHeight = main->menuBar()->sizeHint().height();
+        }
+        leastInner_ = QSize(TwipsToPixels(controls->width + kMarginTwips),
+                            TwipsToPixels(controls->height + kMarginTwips) + menuHeight);
+    }
     ShowWindowModel(window_, canvas_, model, placed_, leastInner_);
 }
 

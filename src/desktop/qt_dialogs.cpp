@@ -16,7 +16,7 @@
 #include <QtMath>
 
 #include "desktop/geometry.h"
-#include "desktop/one_value_window.h"
+#include "desktop/in_box_window.h"
 #include "desktop/window_host.h"
 
 namespace desktop {
@@ -268,7 +268,7 @@ void QtDialogs::showOneValueDialog(forms::OneValueDialog& dialog)
     const WindowHost::ModalScope modal(host_);
     const QPointer<QWidget> owner = host_.dialogParent();
     {
-        OneValueWindow window(dialog, owner);
+        InBoxWindow window(dialog, owner);
         // A box its logic shows stands over the dialog.
         const WindowHost::OwnerScope boxes(host_, &window);
         window.run();

@@ -1,8 +1,8 @@
 #include "desktop/shell_windows.h"
 
-#include "desktop/about_window.h"
-#include "desktop/explanation_window.h"
-#include "desktop/start_window.h"
+#include "desktop/author00_window.h"
+#include "desktop/disclaimer_window.h"
+#include "desktop/how_work_window.h"
 
 namespace desktop {
 
@@ -10,15 +10,15 @@ void RegisterShellWindows(WindowHost& host, program::Session& session)
 {
     host.registerWindow(forms::WindowId::Disclaimer,
                         [&host, &session](QWidget* owner) -> HostedWindow* {
-                            return new StartWindow(session, host, owner);
+                            return new DisclaimerWindow(session, host, owner);
                         });
     host.registerWindow(forms::WindowId::Author00,
                         [&host, &session](QWidget* owner) -> HostedWindow* {
-                            return new AboutWindow(session, host, owner);
+                            return new Author00Window(session, host, owner);
                         });
     host.registerWindow(forms::WindowId::HowWork,
                         [&host, &session](QWidget* owner) -> HostedWindow* {
-                            return new ExplanationWindow(session, host, owner);
+                            return new HowWorkWindow(session, host, owner);
                         });
 }
 

@@ -13,11 +13,11 @@
 
 #include "desktop/artwork.h"
 #include "desktop/artwork_style.h"
-#include "desktop/one_value_window.h"
+#include "desktop/disclaimer_window.h"
+#include "desktop/in_box_window.h"
 #include "desktop/picture_widget.h"
 #include "desktop/program_look.h"
 #include "desktop/routed_line_edit.h"
-#include "desktop/start_window.h"
 #include "entry/in_box.h"
 #include "program_face.h"
 #include "program_fixture.h"
@@ -280,8 +280,8 @@ void DialogsTest::messageBoxAnswersWithTheButtonPressed()
 void DialogsTest::messageBoxRedrawsTheWindowsFirstAndPausesTheirTimers()
 {
     desktop_testing::Program program;
-    desktop::ComparisonWindow* window = program.open(forms::WindowId::FanPrg);
-    program::ComparisonForm& form = window->screen().form();
+    desktop::ComparisonScreenWindow* window = program.open(forms::WindowId::FanPrg);
+    program::ComparisonForm& form = window->logic().form();
     form.Timer2.intervalMs = 10;
     form.Timer2.enabled = true;
     window->refresh();
@@ -340,10 +340,10 @@ void DialogsTest::inputBoxReturnsTypedTextOrNothingOnCancel()
 namespace {
 
 // Types into the dialog's entry box once it is up, then acts on it.
-void WhenInBoxShows(std::function<void(desktop::OneValueWindow*)> action)
+void WhenInBoxShows(std::function<void(desktop::InBoxWindow*)> action)
 {
     WhenModalShows([action = std::move(action)](QWidget* modal) {
-        auto* window = qobject_cast<desktop::OneValueWindow*>(modal);
+        auto* window = qobject_cast<desktop::InBoxWindow*>(modal);
         QVERIFY(window != nullptr);
         // The entry box has the focus, which presets "120", all selected.
         QTRY_COMPARE(window->entryBox()->selectedText(), QStringLiteral("120"));
@@ -363,7 +363,7 @@ void DialogsTest::oneValueDialogTakesTypedAndPastedDigitsThroughItsLogic()
     QString caption;
     QString typedShown;
     QString pastedShown;
-    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+    WhenInBoxShows([&](desktop::InBoxWindow* window) {
         caption = window->windowTitle();
         desktop::CharFilterLineEdit* box = window->entryBox();
         // Letters, a second point and a fourth character are refused.
@@ -390,7 +390,7 @@ void DialogsTest::oneValueDialogOkWithAValueOutOfRangePresetsAgain()
     entry::InBox inBox(program.session);
     QString afterRefusal;
     QString selectedAfterRefusal;
-    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+    WhenInBoxShows([&](desktop::InBoxWindow* window) {
         QTest::keyClicks(window->entryBox(), QStringLiteral("99"));
         QTest::mouseClick(window->okButton(), Qt::LeftButton);
         afterRefusal = window->entryBox()->text();
@@ -414,7 +414,7 @@ void DialogsTest::oneValueDialogCloseBoxAndEscape()
     desktop_testing::Program program;
     {
         entry::InBox inBox(program.session);
-        WhenInBoxShows([](desktop::OneValueWindow* window) { window->close(); });
+        WhenInBoxShows([](desktop::InBoxWindow* window) { window->close(); });
         program.dialogs.showOneValueDialog(inBox);
         QVERIFY(!inBox.isOpen());
         QVERIFY(!inBox.acceptedValue().has_value());
@@ -422,7 +422,7 @@ void DialogsTest::oneValueDialogCloseBoxAndEscape()
     }
     {
         entry::InBox inBox(program.session);
-        WhenInBoxShows([](desktop::OneValueWindow* window) {
+        WhenInBoxShows([](desktop::InBoxWindow* window) {
             QTest::keyClick(window->entryBox(), Qt::Key_Escape);
         });
         program.dialogs.showOneValueDialog(inBox);
@@ -477,7 +477,7 @@ void DialogsTest::oneValueDialogWidgetsDoNotOverlap()
     inBox.setLabel1("Enter a value from 100 to 150.");
     QStringList overlaps;
     int shownDiagram = -1;
-    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+    WhenInBoxShows([&](desktop::InBoxWindow* window) {
         const QStringList names{"Label1", "Text1", "Label2", "Picture1", "Command1"};
         for (const QString& name : names) {
             const QRect place = window->findChild<QWidget*>(name)->geometry();
@@ -505,11 +505,11 @@ void DialogsTest::everyWindowBoxAndPictureShowsTheProgramsFace()
     QStringList faults;
     for (const forms::WindowId id : {forms::WindowId::FanPrg, forms::WindowId::PumpPrg}) {
         program.state.tutorial.TutorialMode = 0;
-        desktop::ComparisonWindow* window = program.open(id);
+        desktop::ComparisonScreenWindow* window = program.open(id);
         // Both value lists built, the menus with them.
-        window->screen().clickOption(3);
-        window->screen().clickPicture(2);
-        window->screen().clickPicture(4);
+        window->logic().clickOption(3);
+        window->logic().clickPicture(2);
+        window->logic().clickPicture(4);
         window->refresh();
         faults << OtherFaces(window);
     }
@@ -524,7 +524,7 @@ void DialogsTest::everyWindowBoxAndPictureShowsTheProgramsFace()
     });
     program.dialogs.inputBox("Prompt", "Title", "20", 500, 500);
     entry::InBox inBox(program.session);
-    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+    WhenInBoxShows([&](desktop::InBoxWindow* window) {
         faults << OtherFaces(window);
         window->close();
     });
@@ -532,7 +532,7 @@ void DialogsTest::everyWindowBoxAndPictureShowsTheProgramsFace()
 
     program.platform.showWindow(forms::WindowId::Disclaimer);
     auto* start =
-        dynamic_cast<desktop::StartWindow*>(program.host.find(forms::WindowId::Disclaimer));
+        dynamic_cast<desktop::DisclaimerWindow*>(program.host.find(forms::WindowId::Disclaimer));
     QVERIFY(start != nullptr);
     faults << OtherFaces(start);
     start->logic().openMethodExplanation();
@@ -554,7 +554,7 @@ void DialogsTest::oneValueDialogTakesEnterOnItsButton()
     desktop_testing::Program program;
     entry::InBox inBox(program.session);
     QString afterEnterInTheBox;
-    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+    WhenInBoxShows([&](desktop::InBoxWindow* window) {
         QTest::keyClicks(window->entryBox(), QStringLiteral("140"));
         // In the entry box Enter is a key the filter discards.
         QTest::keyClick(window->entryBox(), Qt::Key_Return);
@@ -639,8 +639,8 @@ void DialogsTest::boxBelongsToTheWindowWhoseEventAsks()
     QFETCH(bool, pumpHidden);
     QFETCH(QString, owner);
     desktop_testing::Program program;
-    desktop::ComparisonWindow* fan = program.open(forms::WindowId::FanPrg);
-    desktop::ComparisonWindow* pump = program.open(forms::WindowId::PumpPrg);
+    desktop::ComparisonScreenWindow* fan = program.open(forms::WindowId::FanPrg);
+    desktop::ComparisonScreenWindow* pump = program.open(forms::WindowId::PumpPrg);
     pump->activateWindow();
     if (pumpHidden) {
         pump->hide();
@@ -665,11 +665,11 @@ void DialogsTest::boxBelongsToTheWindowWhoseEventAsks()
 void DialogsTest::boxOverTheOneValueDialogBelongsToIt()
 {
     desktop_testing::Program program;
-    desktop::ComparisonWindow* fan = program.open(forms::WindowId::FanPrg);
+    desktop::ComparisonScreenWindow* fan = program.open(forms::WindowId::FanPrg);
     entry::InBox inBox(program.session);
     QWidget* dialogWindow = nullptr;
     QWidget* boxOwner = nullptr;
-    WhenInBoxShows([&](desktop::OneValueWindow* window) {
+    WhenInBoxShows([&](desktop::InBoxWindow* window) {
         dialogWindow = window;
         WhenModalShows([&](QWidget* modal) {
             boxOwner = modal->parentWidget();

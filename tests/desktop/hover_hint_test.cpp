@@ -55,7 +55,7 @@ void HoverHintTest::pictureHintThenSurfaceRestores()
     QFETCH(WindowId, id);
     QFETCH(QString, systemHint);
     desktop_testing::Program program;
-    desktop::ComparisonWindow* window = program.open(id);
+    desktop::ComparisonScreenWindow* window = program.open(id);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto* status = window->findChild<QLabel*>("lblText1");
     const QString instruction = status->text();

@@ -14,7 +14,7 @@
 #include "program_fixture.h"
 #include "program_test_main.h"
 
-using desktop::ComparisonWindow;
+using desktop::ComparisonScreenWindow;
 using forms::WindowId;
 
 namespace {
@@ -22,13 +22,13 @@ namespace {
 // The fan screen in free use with US units chosen, active and ready for keys.
 struct FanScreen {
     desktop_testing::Program program;
-    ComparisonWindow* window = nullptr;
+    ComparisonScreenWindow* window = nullptr;
 
     FanScreen()
     {
         program.state.tutorial.TutorialMode = 0;
         window = program.open(WindowId::FanPrg);
-        window->screen().clickOption(3);
+        window->logic().clickOption(3);
         window->refresh();
         window->activateWindow();
     }
@@ -92,7 +92,7 @@ class KeyboardAndListsTest : public QObject {
 void KeyboardAndListsTest::aListOfferedAgainShowsItsFirstRowAtTheTop()
 {
     FanScreen fan;
-    screens::ComparisonScreen& logic = fan.window->screen();
+    screens::ComparisonScreen& logic = fan.window->logic();
     // Each step as the user makes it, with the window's own events between.
     const auto step = [&fan](const std::function<void()>& action) {
         action();
@@ -127,11 +127,11 @@ void KeyboardAndListsTest::aListBuiltWhenFirstShownReportsMouseMoves()
 {
     FanScreen fan;
     QVERIFY(QTest::qWaitForWindowExposed(fan.window));
-    fan.window->screen().clickPicture(2);
+    fan.window->logic().clickPicture(2);
     fan.window->refresh();
     // A hint on the status line; the mouse over the list brings the
     // instruction back.
-    program::ComparisonForm& form = fan.window->screen().form();
+    program::ComparisonForm& form = fan.window->logic().form();
     form.lblText1.foreColor = forms::kGrey;
     form.lblText1.caption = "A hint";
     QListWidget* list = fan.list1();
@@ -143,7 +143,7 @@ void KeyboardAndListsTest::aListBuiltWhenFirstShownReportsMouseMoves()
 void KeyboardAndListsTest::aDoubleClickIsOnePick()
 {
     FanScreen fan;
-    fan.window->screen().clickPicture(2);
+    fan.window->logic().clickPicture(2);
     fan.window->refresh();
     QListWidget* list = fan.list1();
     const QString rating = list->item(3)->text();
@@ -230,7 +230,7 @@ void KeyboardAndListsTest::keyboardPicksOnEveryList()
         QCOMPARE(fan.box(box), expected);
     } else {
         // The point count offers the first flow next.
-        QCOMPARE(fan.window->screen().form().List2.visible, false);
+        QCOMPARE(fan.window->logic().form().List2.visible, false);
         QVERIFY(fan.list1()->isVisible());
         QCOMPARE(QApplication::focusWidget(), fan.list1());
     }
@@ -242,7 +242,7 @@ void KeyboardAndListsTest::afterAPickTheFocusIsOnNoBox()
     QVERIFY(QTest::qWaitForWindowActive(fan.window));
     // A stray key then changes no box (the efficiency box came next in the
     // focus chain and had its text selected).
-    fan.window->screen().form().Text[2].text = "80";
+    fan.window->logic().form().Text[2].text = "80";
     fan.window->refresh();
     QTest::mouseClick(fan.child("Picture1"), Qt::LeftButton);
     QTRY_VERIFY(fan.list1()->isVisible());
@@ -278,7 +278,7 @@ void KeyboardAndListsTest::picturesAreTabStopsInTheOrderOfTheEntries()
                                  "Picture5", "Text2", "Text3"}));
 
     // An open list comes after the pictures.
-    fan.window->screen().clickPicture(2);
+    fan.window->logic().clickPicture(2);
     fan.window->refresh();
     QCOMPARE(QApplication::focusWidget(), fan.list1());
     QTest::keyClick(fan.list1(), Qt::Key_Backtab);
@@ -289,7 +289,7 @@ void KeyboardAndListsTest::enterOrSpaceOnAPictureOpensItsEntry()
 {
     FanScreen fan;
     QVERIFY(QTest::qWaitForWindowActive(fan.window));
-    const program::ComparisonForm& form = fan.window->screen().form();
+    const program::ComparisonForm& form = fan.window->logic().form();
     fan.child("Picture1")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(fan.child("Picture1"), Qt::Key_Return);
     QCOMPARE(form.List1.items.front(), std::string("100"));
@@ -324,7 +324,7 @@ void KeyboardAndListsTest::aBoxShowsTheTextTheProgramSetFromItsStart()
 {
     FanScreen fan;
     QVERIFY(QTest::qWaitForWindowActive(fan.window));
-    program::ComparisonForm& form = fan.window->screen().form();
+    program::ComparisonForm& form = fan.window->logic().form();
     form.Text[8].text = "16949.3333333333";
     form.Text[6].text = "120.001348557044";
     fan.window->refresh();

@@ -9,12 +9,12 @@
 #include <functional>
 
 #include "catalogue/message_catalogue.h"
-#include "desktop/comparison_window.h"
+#include "desktop/comparison_screen_window.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_files.h"
 #include "desktop/qt_platform.h"
-#include "desktop/report_window.h"
 #include "desktop/shell_windows.h"
+#include "desktop/summary_report_window.h"
 #include "desktop/window_host.h"
 #include "program/session.h"
 #include "program/state.h"
@@ -35,18 +35,18 @@ struct Program {
     explicit Program(bool startScreen = false)
     {
         host.setExitWhenLastClosed(false);
-        desktop::RegisterComparisonWindows(host, session);
-        desktop::RegisterReportWindows(host, session);
+        desktop::RegisterComparisonScreenWindows(host, session);
+        desktop::RegisterSummaryReportWindows(host, session);
         if (startScreen) {
             desktop::RegisterShellWindows(host, session);
         }
     }
     ~Program() { host.closeAll(); }
 
-    desktop::ComparisonWindow* open(forms::WindowId id)
+    desktop::ComparisonScreenWindow* open(forms::WindowId id)
     {
         platform.showWindow(id);
-        return dynamic_cast<desktop::ComparisonWindow*>(host.find(id));
+        return dynamic_cast<desktop::ComparisonScreenWindow*>(host.find(id));
     }
 };
 

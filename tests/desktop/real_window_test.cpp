@@ -16,12 +16,12 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "desktop/one_value_window.h"
+#include "desktop/disclaimer_window.h"
+#include "desktop/in_box_window.h"
 #include "desktop/picture_widget.h"
 #include "desktop/program_look.h"
 #include "desktop/routed_line_edit.h"
 #include "desktop/start_up.h"
-#include "desktop/start_window.h"
 #include "entry/in_box.h"
 #include "program_fixture.h"
 
@@ -300,7 +300,7 @@ void RealWindowTest::screenOpensAtItsSize()
     QFETCH(WindowId, id);
     QFETCH(QSize, outer);
     desktop_testing::Program program;
-    desktop::ComparisonWindow* window = program.open(id);
+    desktop::ComparisonScreenWindow* window = program.open(id);
     QVERIFY(window != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // With a window manager the frame arrives later; the window then shrinks
@@ -330,14 +330,14 @@ void RealWindowTest::screenOpensAtItsSize()
     window->activateWindow();
     hours->setFocus();
     QTest::keyClicks(hours, QStringLiteral("20000"));
-    QCOMPARE(window->screen().form().Text[11].text, std::string("2000"));
+    QCOMPARE(window->logic().form().Text[11].text, std::string("2000"));
 }
 
 void RealWindowTest::programStartsAtTheStartScreen()
 {
     desktop_testing::Program program(true);
     program.platform.showWindow(WindowId::Disclaimer);
-    auto* start = dynamic_cast<desktop::StartWindow*>(program.host.find(WindowId::Disclaimer));
+    auto* start = dynamic_cast<desktop::DisclaimerWindow*>(program.host.find(WindowId::Disclaimer));
     QVERIFY(start != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(start));
     QTRY_COMPARE(start->frameGeometry().size(), QSize(562, 520));
@@ -352,7 +352,7 @@ void RealWindowTest::programStartsAtTheStartScreen()
     auto* fanItem = start->findChild<QAction*>("Fan");
     QVERIFY(start->findChild<QAction*>("Continue")->menu()->actions().contains(fanItem));
     fanItem->trigger();
-    auto* fan = dynamic_cast<desktop::ComparisonWindow*>(program.host.find(WindowId::FanPrg));
+    auto* fan = dynamic_cast<desktop::ComparisonScreenWindow*>(program.host.find(WindowId::FanPrg));
     QVERIFY(fan != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(fan));
     QCOMPARE(program.state.tutorial.TutorialMode, 1);
@@ -370,7 +370,7 @@ void RealWindowTest::closeBoxOfTheStartScreenAsksItsOwnQuestion()
 {
     desktop_testing::Program program(true);
     program.platform.showWindow(WindowId::Disclaimer);
-    auto* start = dynamic_cast<desktop::StartWindow*>(program.host.find(WindowId::Disclaimer));
+    auto* start = dynamic_cast<desktop::DisclaimerWindow*>(program.host.find(WindowId::Disclaimer));
     start->logic().form().Timer1.enabled = false;
     start->refresh();
     QVERIFY(QTest::qWaitForWindowExposed(start));
@@ -424,7 +424,7 @@ void RealWindowTest::boxesInARowStandOnTheScreenAndGiveItTheKeysBack()
     QFETCH(QStringList, titles);
     desktop_testing::Program program(true);
     program.platform.showWindow(WindowId::Disclaimer);
-    auto* start = dynamic_cast<desktop::StartWindow*>(program.host.find(WindowId::Disclaimer));
+    auto* start = dynamic_cast<desktop::DisclaimerWindow*>(program.host.find(WindowId::Disclaimer));
     start->logic().form().Timer1.enabled = false; // no disclaimer question
     start->refresh();
     QVERIFY(QTest::qWaitForWindowExposed(start));
@@ -432,7 +432,7 @@ void RealWindowTest::boxesInARowStandOnTheScreenAndGiveItTheKeysBack()
     // The start screen stays open behind the fan screen, which the boxes
     // belong to.
     const auto fan = [&] {
-        return dynamic_cast<desktop::ComparisonWindow*>(program.host.find(WindowId::FanPrg));
+        return dynamic_cast<desktop::ComparisonScreenWindow*>(program.host.find(WindowId::FanPrg));
     };
     BoxWatch boxes(
         *screen_, [start] { return start; }, static_cast<int>(titles.size()));
@@ -468,11 +468,11 @@ void RealWindowTest::boxesInARowStandOnTheScreenAndGiveItTheKeysBack()
 void RealWindowTest::enterOnAFocusedButtonPressesIt()
 {
     desktop_testing::Program program;
-    desktop::ComparisonWindow* window = program.open(WindowId::FanPrg);
+    desktop::ComparisonScreenWindow* window = program.open(WindowId::FanPrg);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE(screen_->inputFocus(), WindowOf(window));
     // Out of the tutorial, Calculate shows once the form asks for it.
-    window->screen().form().Command5.visible = true;
+    window->logic().form().Command5.visible = true;
     window->refresh();
     auto* calculate = window->findChild<QPushButton*>("Command5");
     QVERIFY(calculate->isVisible() && calculate->isEnabled());
@@ -496,7 +496,7 @@ void RealWindowTest::enterOnAFocusedButtonPressesIt()
 void RealWindowTest::oneValueDialogKeepsItsSizeWhileTyping()
 {
     desktop_testing::Program program;
-    desktop::ComparisonWindow* window = program.open(WindowId::FanPrg);
+    desktop::ComparisonScreenWindow* window = program.open(WindowId::FanPrg);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     entry::InBox inBox(program.session);
     inBox.setCaption("Fan Pressure - Full Closed Damper or Vane");
@@ -508,7 +508,7 @@ void RealWindowTest::oneValueDialogKeepsItsSizeWhileTyping()
     QList<QSize> sizes;
     QStringList cut;
     desktop_testing::WhenModalShows([&](QWidget* modal) {
-        auto* dialog = qobject_cast<desktop::OneValueWindow*>(modal);
+        auto* dialog = qobject_cast<desktop::InBoxWindow*>(modal);
         QVERIFY(dialog != nullptr);
         owner = dialog->parentWidget();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

@@ -13,12 +13,12 @@
 #include <unistd.h>
 
 #include "desktop/program_look.h"
-#include "desktop/report_window.h"
+#include "desktop/summary_report_window.h"
 #include "program/sample_data.h"
 #include "program_fixture.h"
 #include "program_test_main.h"
 
-using desktop::ReportWindow;
+using desktop::SummaryReportWindow;
 using forms::WindowId;
 using M = QMessageBox;
 
@@ -97,7 +97,7 @@ class ReportOutputTest : public QObject {
 
   private:
     // The fan report of the sample application, open on the screen.
-    ReportWindow* openReport();
+    SummaryReportWindow* openReport();
 
     std::unique_ptr<desktop_testing::Program> program_;
     std::unique_ptr<QTemporaryDir> folder_;
@@ -121,7 +121,7 @@ void ReportOutputTest::cleanup()
     folder_.reset();
 }
 
-ReportWindow* ReportOutputTest::openReport()
+SummaryReportWindow* ReportOutputTest::openReport()
 {
     program::AppState& state = program_->state;
     program::WriteSampleRecords(state, engine::SystemKind::Fan);
@@ -131,7 +131,7 @@ ReportWindow* ReportOutputTest::openReport()
     state.results.SavingsVsMethodA = 7326.03;
     state.results.SavingsVsMethodB = 3711.81;
     program_->platform.showWindow(WindowId::FanReport);
-    auto* window = dynamic_cast<ReportWindow*>(program_->host.find(WindowId::FanReport));
+    auto* window = dynamic_cast<SummaryReportWindow*>(program_->host.find(WindowId::FanReport));
     if (window != nullptr && !QTest::qWaitForWindowExposed(window)) {
         return nullptr;
     }
@@ -140,7 +140,7 @@ ReportWindow* ReportOutputTest::openReport()
 
 void ReportOutputTest::saveFileWritesTheReportInTheCurrentFolder()
 {
-    ReportWindow* window = openReport();
+    SummaryReportWindow* window = openReport();
     QVERIFY(window != nullptr);
     QString savedTitle;
     AnswerModals({
@@ -196,7 +196,7 @@ void ReportOutputTest::typedNamesStayInTheCurrentFolder()
     QVERIFY(outer.mkdir(QStringLiteral("work")) && outer.mkpath(QStringLiteral("work/work")));
     QVERIFY(QDir::setCurrent(outer.filePath(QStringLiteral("work"))));
     typed.replace(QStringLiteral("<outer>"), outer.path());
-    ReportWindow* window = openReport();
+    SummaryReportWindow* window = openReport();
     QVERIFY(window != nullptr);
     AnswerModals({
         [](QWidget* modal) { Press(modal, M::Yes); },
@@ -226,7 +226,7 @@ void ReportOutputTest::aFileThatCannotBeWrittenIsNotSaved()
     // A folder of the file's name stands where the file would go: no rename
     // can replace it, whoever runs the test.
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("FANDATA.TXT")));
-    ReportWindow* window = openReport();
+    SummaryReportWindow* window = openReport();
     QVERIFY(window != nullptr);
     const ShownBox failure = SaveUnderTheDefaultName(window);
 
@@ -256,7 +256,7 @@ void ReportOutputTest::aReadOnlyFolderKeepsTheOldFile()
         old.write("old report\r\n");
     }
     QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::ExeOwner));
-    ReportWindow* window = openReport();
+    SummaryReportWindow* window = openReport();
     QVERIFY(window != nullptr);
     const ShownBox failure = SaveUnderTheDefaultName(window);
 

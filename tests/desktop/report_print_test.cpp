@@ -20,13 +20,13 @@
 #include <cstdio>
 
 #include "desktop/program_look.h"
-#include "desktop/report_window.h"
+#include "desktop/summary_report_window.h"
 #include "desktop/window_print.h"
 #include "print_server.h"
 #include "program/sample_data.h"
 #include "program_fixture.h"
 
-using desktop::ReportWindow;
+using desktop::SummaryReportWindow;
 using desktop_testing::PrintServer;
 using forms::WindowId;
 
@@ -156,7 +156,7 @@ class ReportPrintTest : public QObject {
 
   private:
     // The fan report of the sample application, open on the screen.
-    ReportWindow* openReport();
+    SummaryReportWindow* openReport();
     // Clicks Print; the text, title and icon of the box it shows, if any,
     // and whether the buttons were hidden while the box was up.
     struct Outcome {
@@ -166,7 +166,7 @@ class ReportPrintTest : public QObject {
         int icon = -1;
         bool hiddenDuringBox = false;
     };
-    Outcome clickPrint(ReportWindow* window);
+    Outcome clickPrint(SummaryReportWindow* window);
 
     PrintServer server_;
     std::unique_ptr<desktop_testing::Program> program_;
@@ -200,7 +200,7 @@ void ReportPrintTest::cleanup()
     program_.reset();
 }
 
-ReportWindow* ReportPrintTest::openReport()
+SummaryReportWindow* ReportPrintTest::openReport()
 {
     program::AppState& state = program_->state;
     program::WriteSampleRecords(state, engine::SystemKind::Fan);
@@ -210,14 +210,14 @@ ReportWindow* ReportPrintTest::openReport()
     state.results.SavingsVsMethodA = 7326.03;
     state.results.SavingsVsMethodB = 3711.81;
     program_->platform.showWindow(WindowId::FanReport);
-    auto* window = dynamic_cast<ReportWindow*>(program_->host.find(WindowId::FanReport));
+    auto* window = dynamic_cast<SummaryReportWindow*>(program_->host.find(WindowId::FanReport));
     if (window != nullptr && !QTest::qWaitForWindowExposed(window)) {
         return nullptr;
     }
     return window;
 }
 
-ReportPrintTest::Outcome ReportPrintTest::clickPrint(ReportWindow* window)
+ReportPrintTest::Outcome ReportPrintTest::clickPrint(SummaryReportWindow* window)
 {
     Outcome outcome;
     desktop_testing::WhenModalShows([&](QWidget* modal) {
@@ -239,7 +239,7 @@ ReportPrintTest::Outcome ReportPrintTest::clickPrint(ReportWindow* window)
 void ReportPrintTest::printSendsTheWindowWithoutItsButtonsToTheDefaultQueue()
 {
     qputenv("LPDEST", kAccepting.toLocal8Bit());
-    ReportWindow* window = openReport();
+    SummaryReportWindow* window = openReport();
     QVERIFY(window != nullptr);
     // Drawn at the scale the page is printed from, so that text is shaped alike.
     const QImage shown = desktop::WindowImage(*window, 3);
@@ -319,7 +319,7 @@ void ReportPrintTest::aPrintWithoutAJobSaysSoAndTheButtonsComeBack()
     if (!destination.isEmpty()) {
         qputenv("LPDEST", destination.toLocal8Bit());
     }
-    ReportWindow* window = openReport();
+    SummaryReportWindow* window = openReport();
     QVERIFY(window != nullptr);
 
     const Outcome outcome = clickPrint(window);
@@ -341,7 +341,7 @@ void ReportPrintTest::aPrintWithTheSchedulerGoneSaysSo()
 {
     qputenv("LPDEST", kAccepting.toLocal8Bit());
     server_.stop();
-    ReportWindow* window = openReport();
+    SummaryReportWindow* window = openReport();
     QVERIFY(window != nullptr);
 
     const Outcome outcome = clickPrint(window);

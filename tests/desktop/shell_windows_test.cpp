@@ -9,18 +9,18 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "desktop/about_window.h"
 #include "desktop/artwork.h"
-#include "desktop/explanation_window.h"
+#include "desktop/author00_window.h"
+#include "desktop/disclaimer_window.h"
 #include "desktop/geometry.h"
+#include "desktop/how_work_window.h"
 #include "desktop/picture_widget.h"
-#include "desktop/start_window.h"
 #include "fake_clock.h"
 #include "program_fixture.h"
 #include "program_test_main.h"
 #include "shell/curve_dots.h"
 
-using desktop::StartWindow;
+using desktop::DisclaimerWindow;
 using forms::WindowId;
 
 namespace {
@@ -31,10 +31,10 @@ template <typename W> W* Window(desktop_testing::Program& program, WindowId id)
 }
 
 // The start screen with its disclaimer question held back, unless asked for.
-StartWindow* OpenStart(desktop_testing::Program& program, bool withQuestion = false)
+DisclaimerWindow* OpenStart(desktop_testing::Program& program, bool withQuestion = false)
 {
     program.platform.showWindow(WindowId::Disclaimer);
-    StartWindow* start = Window<StartWindow>(program, WindowId::Disclaimer);
+    DisclaimerWindow* start = Window<DisclaimerWindow>(program, WindowId::Disclaimer);
     if (!withQuestion) {
         start->logic().form().Timer1.enabled = false;
         start->refresh();
@@ -88,7 +88,7 @@ class ShellWindowsTest : public QObject {
 void ShellWindowsTest::startScreenShowsItsMenusAndPicture()
 {
     desktop_testing::Program program(true);
-    StartWindow* start = OpenStart(program);
+    DisclaimerWindow* start = OpenStart(program);
     QCOMPARE(start->windowTitle(),
              QStringLiteral("Saving Energy with Tarrowin Electric Motors and Drives"));
     QCOMPARE(start->frameGeometry().size(), QSize(562, 520));
@@ -135,7 +135,7 @@ void ShellWindowsTest::disclaimerQuestionComesOneSecondLater()
     QFETCH(int, ends);
     desktop_testing::FakeClock clock;
     desktop_testing::Program program(true);
-    StartWindow* start = OpenStart(program, true);
+    DisclaimerWindow* start = OpenStart(program, true);
     auto* timer = start->findChild<QTimer*>("Timer1");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
@@ -157,7 +157,7 @@ void ShellWindowsTest::startScreenCloseByTheProgramAsksToExit()
 {
     const QString text = QStringLiteral("Do you really want to exit this program?");
     desktop_testing::Program program(true);
-    StartWindow* start = OpenStart(program);
+    DisclaimerWindow* start = OpenStart(program);
     const auto requestClose = [&] { start->close(); };
     {
         desktop_testing::AnswerNextBox no(QMessageBox::No);
@@ -178,7 +178,7 @@ void ShellWindowsTest::startScreenCloseByTheProgramAsksToExit()
 void ShellWindowsTest::f9OnTheStartScreenEndsAtOnce()
 {
     desktop_testing::Program program(true);
-    StartWindow* start = OpenStart(program);
+    DisclaimerWindow* start = OpenStart(program);
     QTest::keyClick(start, Qt::Key_F8);
     QCOMPARE(program.endProgramCalls, 0);
     QTest::keyClick(start, Qt::Key_F9);
@@ -189,9 +189,9 @@ void ShellWindowsTest::f9OnTheStartScreenEndsAtOnce()
 void ShellWindowsTest::explanationDisablesTheStartScreenUntilItCloses()
 {
     desktop_testing::Program program(true);
-    StartWindow* start = OpenStart(program);
+    DisclaimerWindow* start = OpenStart(program);
     Action(start, "works")->trigger();
-    auto* how = Window<desktop::ExplanationWindow>(program, WindowId::HowWork);
+    auto* how = Window<desktop::HowWorkWindow>(program, WindowId::HowWork);
     QVERIFY(how != nullptr);
     QVERIFY(how->isVisible());
     QVERIFY(!start->isEnabled());
@@ -208,14 +208,14 @@ void ShellWindowsTest::explanationDisablesTheStartScreenUntilItCloses()
     QVERIFY(!asked);
 
     // The window manager's close leaves as Back to Program does.
-    QPointer<desktop::ExplanationWindow> alive(how);
+    QPointer<desktop::HowWorkWindow> alive(how);
     how->close();
     QVERIFY(program.host.find(WindowId::HowWork) == nullptr);
     QVERIFY(start->isEnabled());
     QTRY_VERIFY(alive.isNull());
 
     Action(start, "works")->trigger();
-    how = Window<desktop::ExplanationWindow>(program, WindowId::HowWork);
+    how = Window<desktop::HowWorkWindow>(program, WindowId::HowWork);
     Action(how, "mnuback")->trigger();
     QVERIFY(program.host.find(WindowId::HowWork) == nullptr);
     QVERIFY(start->isEnabled());
@@ -226,9 +226,9 @@ void ShellWindowsTest::explanationLabelsHoldTheirTextsAndDotsStep()
 {
     desktop_testing::FakeClock clock;
     desktop_testing::Program program(true);
-    StartWindow* start = OpenStart(program);
+    DisclaimerWindow* start = OpenStart(program);
     Action(start, "works")->trigger();
-    auto* how = Window<desktop::ExplanationWindow>(program, WindowId::HowWork);
+    auto* how = Window<desktop::HowWorkWindow>(program, WindowId::HowWork);
     QWidget* canvas = how->findChild<QWidget*>("canvas");
     QVERIFY(QTest::qWaitForWindowExposed(how));
     for (const char* name : {"Label1", "Label2", "Label3"}) {
@@ -274,9 +274,9 @@ void ShellWindowsTest::curvePagesShowTheirWholeTextAboveTheChart()
     QFETCH(QString, item);
     QFETCH(QString, picture);
     desktop_testing::Program program(true);
-    StartWindow* start = OpenStart(program);
+    DisclaimerWindow* start = OpenStart(program);
     Action(start, "works")->trigger();
-    auto* how = Window<desktop::ExplanationWindow>(program, WindowId::HowWork);
+    auto* how = Window<desktop::HowWorkWindow>(program, WindowId::HowWork);
     QVERIFY(QTest::qWaitForWindowExposed(how));
     Action(how, qPrintable(item))->trigger();
     auto* label = how->findChild<QLabel*>("Label1");
@@ -298,9 +298,9 @@ void ShellWindowsTest::curvePagesShowTheirWholeTextAboveTheChart()
 void ShellWindowsTest::aboutBoxOkEnterAndEsc()
 {
     desktop_testing::Program program(true);
-    StartWindow* start = OpenStart(program);
+    DisclaimerWindow* start = OpenStart(program);
     Action(start, "About")->trigger();
-    auto* about = Window<desktop::AboutWindow>(program, WindowId::Author00);
+    auto* about = Window<desktop::Author00Window>(program, WindowId::Author00);
     QVERIFY(about != nullptr);
     QVERIFY(start->isEnabled());
     auto* label = about->findChild<QLabel*>("Label1");
@@ -321,7 +321,7 @@ void ShellWindowsTest::aboutBoxOkEnterAndEsc()
 
     // Enter presses OK once it has the focus.
     Action(start, "About")->trigger();
-    about = Window<desktop::AboutWindow>(program, WindowId::Author00);
+    about = Window<desktop::Author00Window>(program, WindowId::Author00);
     ok = about->findChild<QPushButton*>("Command1");
     ok->setFocus();
     QTest::keyClick(ok, Qt::Key_Return);
@@ -329,7 +329,7 @@ void ShellWindowsTest::aboutBoxOkEnterAndEsc()
 
     // So does the window manager's close.
     Action(start, "About")->trigger();
-    Window<desktop::AboutWindow>(program, WindowId::Author00)->close();
+    Window<desktop::Author00Window>(program, WindowId::Author00)->close();
     QVERIFY(program.host.find(WindowId::Author00) == nullptr);
     QCOMPARE(program.endProgramCalls, 1);
 }

@@ -14,7 +14,7 @@
 #include "program_fixture.h"
 #include "program_test_main.h"
 
-using desktop::ComparisonWindow;
+using desktop::ComparisonScreenWindow;
 using desktop_testing::FakeClock;
 using desktop_testing::WhenModalShows;
 using forms::WindowId;
@@ -30,18 +30,20 @@ class TutorialWindowTest : public QObject {
   private:
     // Opens the fan screen in the tutorial and answers step 1's two boxes;
     // none when they never came.
-    static ComparisonWindow* openAtTheUnitsStage(desktop_testing::Program& program,
-                                                 FakeClock& clock, QStringList* titles = nullptr,
-                                                 qint64* firstBoxAfterMs = nullptr);
+    static ComparisonScreenWindow* openAtTheUnitsStage(desktop_testing::Program& program,
+                                                       FakeClock& clock,
+                                                       QStringList* titles = nullptr,
+                                                       qint64* firstBoxAfterMs = nullptr);
 };
 
-ComparisonWindow* TutorialWindowTest::openAtTheUnitsStage(desktop_testing::Program& program,
-                                                          FakeClock& clock, QStringList* titles,
-                                                          qint64* firstBoxAfterMs)
+ComparisonScreenWindow* TutorialWindowTest::openAtTheUnitsStage(desktop_testing::Program& program,
+                                                                FakeClock& clock,
+                                                                QStringList* titles,
+                                                                qint64* firstBoxAfterMs)
 {
     program.state.tutorial.TutorialMode = 1;
     const qint64 opened = clock.now();
-    ComparisonWindow* window = program.open(WindowId::FanPrg);
+    ComparisonScreenWindow* window = program.open(WindowId::FanPrg);
     const auto answer = [titles](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (titles != nullptr) {
@@ -68,7 +70,7 @@ void TutorialWindowTest::firstStepComesAfterASecondAndBlinksTheUnitsLabel()
     desktop_testing::Program program;
     QStringList titles;
     qint64 firstBoxAfterMs = 0;
-    ComparisonWindow* window = openAtTheUnitsStage(program, clock, &titles, &firstBoxAfterMs);
+    ComparisonScreenWindow* window = openAtTheUnitsStage(program, clock, &titles, &firstBoxAfterMs);
     QVERIFY(window != nullptr);
     QVERIFY(firstBoxAfterMs >= 950);
     const QString tutor = QString::fromStdString(program.msg.MsgTutorTitle);
@@ -99,7 +101,7 @@ void TutorialWindowTest::firstStepComesAfterASecondAndBlinksTheUnitsLabel()
 void TutorialWindowTest::aTickDueWhileAHelpPageIsUpRunsAfterIt()
 {
     desktop_testing::Program program;
-    ComparisonWindow* window = nullptr;
+    ComparisonScreenWindow* window = nullptr;
     {
         FakeClock clock;
         window = openAtTheUnitsStage(program, clock);
@@ -108,7 +110,7 @@ void TutorialWindowTest::aTickDueWhileAHelpPageIsUpRunsAfterIt()
                           Qt::LeftButton, {}, QPoint(6, 10));
     }
     // From here the timers tick in real time.
-    program::ComparisonForm& form = window->screen().form();
+    program::ComparisonForm& form = window->logic().form();
     QVERIFY(form.Timer1.enabled);
     int stepDuringBox = 0;
     bool backDuringBox = true;

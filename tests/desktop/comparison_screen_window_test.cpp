@@ -21,7 +21,7 @@
 #include "program_fixture.h"
 #include "program_test_main.h"
 
-using desktop::ComparisonWindow;
+using desktop::ComparisonScreenWindow;
 using desktop::ToPixels;
 using forms::WindowId;
 
@@ -160,7 +160,7 @@ QString Name(const QWidget* widget)
 
 } // namespace
 
-class ComparisonWindowTest : public QObject {
+class ComparisonScreenWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -183,7 +183,7 @@ class ComparisonWindowTest : public QObject {
     void platformServices();
 };
 
-void ComparisonWindowTest::everyControlIsBuiltAtItsPlace_data()
+void ComparisonScreenWindowTest::everyControlIsBuiltAtItsPlace_data()
 {
     QTest::addColumn<WindowId>("id");
     QTest::addColumn<QSize>("outer");
@@ -191,13 +191,13 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace_data()
     QTest::newRow("pump") << WindowId::PumpPrg << QSize(842, 605);
 }
 
-void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
+void ComparisonScreenWindowTest::everyControlIsBuiltAtItsPlace()
 {
     QFETCH(WindowId, id);
     QFETCH(QSize, outer);
     desktop_testing::Program program;
     program.state.tutorial.TutorialMode = 0; // every picture open
-    ComparisonWindow* window = program.open(id);
+    ComparisonScreenWindow* window = program.open(id);
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
     // No window frame on this platform: the whole window is the outer size.
@@ -208,7 +208,7 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
     QVERIFY(window->findChild<QWidget*>("Picture6")->isHidden());
     // The lists are built when first shown: the motor list, then the point count.
     QVERIFY(window->findChild<QListWidget*>("List1") == nullptr);
-    screens::ComparisonScreen& logic = window->screen();
+    screens::ComparisonScreen& logic = window->logic();
     logic.clickOption(3);
     logic.clickPicture(2);
     window->refresh();
@@ -247,7 +247,7 @@ void ComparisonWindowTest::everyControlIsBuiltAtItsPlace()
     QCOMPARE(window->findChild<QWidget*>("Option4")->isVisibleTo(window), id == WindowId::PumpPrg);
 }
 
-void ComparisonWindowTest::everyCaptionIsWholeAndClearOfItsNeighbours_data()
+void ComparisonScreenWindowTest::everyCaptionIsWholeAndClearOfItsNeighbours_data()
 {
     QTest::addColumn<WindowId>("id");
     QTest::addColumn<int>("option"); // 0 for none yet, else the unit option clicked
@@ -260,16 +260,16 @@ void ComparisonWindowTest::everyCaptionIsWholeAndClearOfItsNeighbours_data()
     }
 }
 
-void ComparisonWindowTest::everyCaptionIsWholeAndClearOfItsNeighbours()
+void ComparisonScreenWindowTest::everyCaptionIsWholeAndClearOfItsNeighbours()
 {
     QFETCH(WindowId, id);
     QFETCH(int, option);
     desktop_testing::Program program;
     program.state.tutorial.TutorialMode = 0;
-    ComparisonWindow* window = program.open(id);
-    program::ComparisonForm& form = window->screen().form();
+    ComparisonScreenWindow* window = program.open(id);
+    program::ComparisonForm& form = window->logic().form();
     if (option != 0) {
-        window->screen().clickOption(option);
+        window->logic().clickOption(option);
     }
     form.Command5.visible = true;
     window->refresh();
@@ -314,7 +314,7 @@ void ComparisonWindowTest::everyCaptionIsWholeAndClearOfItsNeighbours()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-void ComparisonWindowTest::menusHoldTheirItems_data()
+void ComparisonScreenWindowTest::menusHoldTheirItems_data()
 {
     QTest::addColumn<WindowId>("id");
     QTest::addColumn<QString>("systemItem");
@@ -325,13 +325,13 @@ void ComparisonWindowTest::menusHoldTheirItems_data()
                           << "mnucost";
 }
 
-void ComparisonWindowTest::menusHoldTheirItems()
+void ComparisonScreenWindowTest::menusHoldTheirItems()
 {
     QFETCH(WindowId, id);
     QFETCH(QString, systemItem);
     QFETCH(QString, costItem);
     desktop_testing::Program program;
-    ComparisonWindow* window = program.open(id);
+    ComparisonScreenWindow* window = program.open(id);
     QStringList bar;
     for (QAction* action : window->menuBar()->actions()) {
         bar << action->objectName();
@@ -357,11 +357,11 @@ void ComparisonWindowTest::menusHoldTheirItems()
                                                                   : QStringLiteral("Pump &System"));
 }
 
-void ComparisonWindowTest::typedTextReachesTheBoxModelLimited()
+void ComparisonScreenWindowTest::typedTextReachesTheBoxModelLimited()
 {
     desktop_testing::Program program;
-    ComparisonWindow* window = program.open(WindowId::FanPrg);
-    program::ComparisonForm& form = window->screen().form();
+    ComparisonScreenWindow* window = program.open(WindowId::FanPrg);
+    program::ComparisonForm& form = window->logic().form();
     auto* hours = window->findChild<QLineEdit*>("Text11");
     hours->setFocus();
     QTest::keyClicks(hours, QStringLiteral("876000"));
@@ -374,10 +374,10 @@ void ComparisonWindowTest::typedTextReachesTheBoxModelLimited()
     QCOMPARE(window->findChild<QLineEdit*>("Text14")->text(), QStringLiteral("100"));
 }
 
-void ComparisonWindowTest::clicksAndPicksRunTheScreensLogic()
+void ComparisonScreenWindowTest::clicksAndPicksRunTheScreensLogic()
 {
     desktop_testing::Program program;
-    ComparisonWindow* window = program.open(WindowId::FanPrg);
+    ComparisonScreenWindow* window = program.open(WindowId::FanPrg);
     // Without units, a picture click is refused with the units warning.
     QString title;
     desktop_testing::WhenModalShows([&](QWidget* modal) {
@@ -414,10 +414,10 @@ void ComparisonWindowTest::clicksAndPicksRunTheScreensLogic()
     QTRY_VERIFY(!rating->isEnabled());
 }
 
-void ComparisonWindowTest::escapeOnTheScreenEndsTheProgram()
+void ComparisonScreenWindowTest::escapeOnTheScreenEndsTheProgram()
 {
     desktop_testing::Program program;
-    ComparisonWindow* window = program.open(WindowId::PumpPrg);
+    ComparisonScreenWindow* window = program.open(WindowId::PumpPrg);
     auto* box = window->findChild<QLineEdit*>("Text8");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Escape);
@@ -427,11 +427,11 @@ void ComparisonWindowTest::escapeOnTheScreenEndsTheProgram()
     QCOMPARE(program.endProgramCalls, 1);
 }
 
-void ComparisonWindowTest::optionClickSelectsItInItsGroup()
+void ComparisonScreenWindowTest::optionClickSelectsItInItsGroup()
 {
     desktop_testing::Program program;
-    ComparisonWindow* window = program.open(WindowId::PumpPrg);
-    const program::ComparisonForm& form = window->screen().form();
+    ComparisonScreenWindow* window = program.open(WindowId::PumpPrg);
+    const program::ComparisonForm& form = window->logic().form();
     // On the round indicator, which takes the click whatever the caption.
     const QPoint indicator(6, 10);
     QTest::mouseClick(window->findChild<QRadioButton*>("Option2"), Qt::LeftButton, {}, indicator);
@@ -446,12 +446,12 @@ void ComparisonWindowTest::optionClickSelectsItInItsGroup()
     QVERIFY(!window->findChild<QRadioButton*>("Option4")->isChecked());
 }
 
-void ComparisonWindowTest::refreshShowsWhatTheLogicChanged()
+void ComparisonScreenWindowTest::refreshShowsWhatTheLogicChanged()
 {
     desktop_testing::Program program;
-    ComparisonWindow* fan = program.open(WindowId::FanPrg);
-    ComparisonWindow* pump = program.open(WindowId::PumpPrg);
-    program::ComparisonForm& form = fan->screen().form();
+    ComparisonScreenWindow* fan = program.open(WindowId::FanPrg);
+    ComparisonScreenWindow* pump = program.open(WindowId::PumpPrg);
+    program::ComparisonForm& form = fan->logic().form();
     form.window.caption = "Fan System Cost Comparison Program";
     form.lblText1.caption = "Select a value";
     form.List1.add("97");
@@ -461,7 +461,7 @@ void ComparisonWindowTest::refreshShowsWhatTheLogicChanged()
     form.mnucalculate.enabled = true;
     form.Picture2.visible = false;
     // Any window's event redraws every open window.
-    pump->screen().form().Text[2].text = "80";
+    pump->logic().form().Text[2].text = "80";
     program.host.refreshAll();
     QCOMPARE(fan->windowTitle(), QStringLiteral("Fan System Cost Comparison Program"));
     QCOMPARE(fan->findChild<QLabel*>("lblText1")->text(), QStringLiteral("Select a value"));
@@ -473,22 +473,22 @@ void ComparisonWindowTest::refreshShowsWhatTheLogicChanged()
     QCOMPARE(pump->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("80"));
 }
 
-void ComparisonWindowTest::hostOpensOnceShowsAgainAndClosesLater()
+void ComparisonScreenWindowTest::hostOpensOnceShowsAgainAndClosesLater()
 {
     desktop_testing::Program program;
-    ComparisonWindow* window = program.open(WindowId::FanPrg);
-    QVERIFY(window->screen().isLoaded());
-    QCOMPARE(program.session.FanPrg, &window->screen().form());
+    ComparisonScreenWindow* window = program.open(WindowId::FanPrg);
+    QVERIFY(window->logic().isLoaded());
+    QCOMPARE(program.session.FanPrg, &window->logic().form());
     program.platform.hideWindow(WindowId::FanPrg);
     QVERIFY(window->isHidden());
     // Showing again does not load again: what was entered stays.
-    window->screen().form().Text[4].text = "97";
+    window->logic().form().Text[4].text = "97";
     program.platform.showWindow(WindowId::FanPrg);
     QCOMPARE(program.host.find(WindowId::FanPrg), window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->findChild<QLineEdit*>("Text4")->text(), QStringLiteral("97"));
 
-    QPointer<ComparisonWindow> alive(window);
+    QPointer<ComparisonScreenWindow> alive(window);
     program.platform.closeWindow(WindowId::FanPrg);
     QVERIFY(program.host.find(WindowId::FanPrg) == nullptr);
     QVERIFY(program.session.FanPrg == nullptr);
@@ -496,18 +496,18 @@ void ComparisonWindowTest::hostOpensOnceShowsAgainAndClosesLater()
     QTRY_VERIFY(alive.isNull());
 
     // Opening it again loads a fresh screen.
-    ComparisonWindow* again = program.open(WindowId::FanPrg);
+    ComparisonScreenWindow* again = program.open(WindowId::FanPrg);
     QVERIFY(again != nullptr);
     QCOMPARE(again->findChild<QLineEdit*>("Text4")->text(), QString());
     program.platform.showWindow(WindowId::HowWork); // not built: nothing happens
     QVERIFY(program.host.find(WindowId::HowWork) == nullptr);
 }
 
-void ComparisonWindowTest::closingFromInsideAnEventHandlerIsSafe()
+void ComparisonScreenWindowTest::closingFromInsideAnEventHandlerIsSafe()
 {
     desktop_testing::Program program;
-    ComparisonWindow* window = program.open(WindowId::PumpPrg);
-    QPointer<ComparisonWindow> alive(window);
+    ComparisonScreenWindow* window = program.open(WindowId::PumpPrg);
+    QPointer<ComparisonScreenWindow> alive(window);
     auto* box = window->findChild<QLineEdit*>("Text12");
     // The window closes while its own box is still handling the key.
     QObject::connect(box, &QLineEdit::textEdited, window,
@@ -517,19 +517,19 @@ void ComparisonWindowTest::closingFromInsideAnEventHandlerIsSafe()
     QTRY_VERIFY(alive.isNull());
 }
 
-void ComparisonWindowTest::closeBoxAndExitCloseTheScreenWithoutAQuestion_data()
+void ComparisonScreenWindowTest::closeBoxAndExitCloseTheScreenWithoutAQuestion_data()
 {
     QTest::addColumn<bool>("byMenu");
     QTest::newRow("close box") << false;
     QTest::newRow("Functions, Exit") << true;
 }
 
-void ComparisonWindowTest::closeBoxAndExitCloseTheScreenWithoutAQuestion()
+void ComparisonScreenWindowTest::closeBoxAndExitCloseTheScreenWithoutAQuestion()
 {
     QFETCH(bool, byMenu);
     desktop_testing::Program program;
-    ComparisonWindow* window = program.open(WindowId::FanPrg);
-    QPointer<ComparisonWindow> alive(window);
+    ComparisonScreenWindow* window = program.open(WindowId::FanPrg);
+    QPointer<ComparisonScreenWindow> alive(window);
     bool asked = false;
     desktop_testing::WhenModalShows([&](QWidget* modal) {
         asked = true;
@@ -546,7 +546,7 @@ void ComparisonWindowTest::closeBoxAndExitCloseTheScreenWithoutAQuestion()
     QCOMPARE(program.endProgramCalls, 0);
 }
 
-void ComparisonWindowTest::platformServices()
+void ComparisonScreenWindowTest::platformServices()
 {
     desktop_testing::Program program;
     const forms::ScreenSize size = program.platform.screenSize();
@@ -562,5 +562,5 @@ void ComparisonWindowTest::platformServices()
     QVERIFY(!program.platform.printWindowImage(WindowId::FanReport));
 }
 
-PROGRAM_TEST_MAIN(ComparisonWindowTest)
-#include "comparison_window_test.moc"
+PROGRAM_TEST_MAIN(ComparisonScreenWindowTest)
+#include "comparison_screen_window_test.moc"

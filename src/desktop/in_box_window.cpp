@@ -1,4 +1,4 @@
-#include "desktop/one_value_window.h"
+#include "desktop/in_box_window.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -24,7 +24,7 @@ void Place(QWidget* widget, const forms::Rect& rect, bool visible)
 
 } // namespace
 
-OneValueWindow::OneValueWindow(forms::OneValueDialog& dialog, QWidget* parent)
+InBoxWindow::InBoxWindow(forms::OneValueDialog& dialog, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialog_(dialog), text1_(new CharFilterLineEdit(this)), picture1_(new PictureWidget(this)),
@@ -66,9 +66,9 @@ OneValueWindow::OneValueWindow(forms::OneValueDialog& dialog, QWidget* parent)
     });
 }
 
-OneValueWindow::~OneValueWindow() = default;
+InBoxWindow::~InBoxWindow() = default;
 
-void OneValueWindow::run()
+void InBoxWindow::run()
 {
     running_ = true;
     dialog_.load();
@@ -80,7 +80,7 @@ void OneValueWindow::run()
     running_ = false;
 }
 
-void OneValueWindow::passSelection()
+void InBoxWindow::passSelection()
 {
     const QString text = text1_->text();
     if (ToQString(dialog_.text1().text) != text) {
@@ -94,7 +94,7 @@ void OneValueWindow::passSelection()
     }
 }
 
-template <typename Event> void OneValueWindow::forward(Event&& event)
+template <typename Event> void InBoxWindow::forward(Event&& event)
 {
     if (!dialog_.isOpen()) {
         return;
@@ -110,13 +110,13 @@ template <typename Event> void OneValueWindow::forward(Event&& event)
     refresh();
 }
 
-void OneValueWindow::refresh()
+void InBoxWindow::refresh()
 {
     // The inside holds every control, also once the window manager's frame
     // has taken its share of the designed outer size.
-    view_->show(dialog_.window(),
-                ControlsExtent({dialog_.label1().rect, dialog_.label2().rect, dialog_.text1().rect,
-                                dialog_.picture1().rect, dialog_.command1().rect}));
+    view_->show(dialog_.window(), ControlsExtent({&dialog_.label1().rect, &dialog_.label2().rect,
+                                                  &dialog_.text1().rect, &dialog_.picture1().rect,
+                                                  &dialog_.command1().rect}));
 
     bindings_.refresh();
     const forms::TextBox& box = dialog_.text1();
@@ -146,7 +146,7 @@ void OneValueWindow::refresh()
     Place(command1_, button.rect, button.visible);
 }
 
-void OneValueWindow::closeEvent(QCloseEvent* event)
+void InBoxWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (running_) {
@@ -154,7 +154,7 @@ void OneValueWindow::closeEvent(QCloseEvent* event)
     }
 }
 
-void OneValueWindow::keyPressEvent(QKeyEvent* event)
+void InBoxWindow::keyPressEvent(QKeyEvent* event)
 {
     // Esc reaches the window logic through the key preview only.
     if (event->key() == Qt::Key_Escape) {
@@ -164,7 +164,7 @@ void OneValueWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool OneValueWindow::eventFilter(QObject* watched, QEvent* event)
+bool InBoxWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == text1_ && event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

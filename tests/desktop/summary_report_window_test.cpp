@@ -16,7 +16,7 @@
 #include "program_test_main.h"
 #include "screens/report_command.h"
 
-using desktop::ReportWindow;
+using desktop::SummaryReportWindow;
 using desktop::ToPixels;
 using forms::WindowId;
 
@@ -87,8 +87,8 @@ std::vector<Named> Controls(const reports::ReportForm& f)
 // Calculate leaves them, ready for the Report command.
 program::ComparisonForm& ScreenWithResults(desktop_testing::Program& program, WindowId screen)
 {
-    desktop::ComparisonWindow* window = program.open(screen);
-    program::ComparisonForm& f = window->screen().form();
+    desktop::ComparisonScreenWindow* window = program.open(screen);
+    program::ComparisonForm& f = window->logic().form();
     screens::LoadSampleData(program.session, f);
     program::ComparisonResults& r = program.state.results;
     r.AnnualKwh = {141892.4, 105750.2, 68632.1};
@@ -102,17 +102,19 @@ program::ComparisonForm& ScreenWithResults(desktop_testing::Program& program, Wi
     return f;
 }
 
-ReportWindow* OpenReport(desktop_testing::Program& program, WindowId screen)
+SummaryReportWindow* OpenReport(desktop_testing::Program& program, WindowId screen)
 {
     const bool fan = screen == WindowId::FanPrg;
-    dynamic_cast<desktop::ComparisonWindow*>(program.host.find(screen))->screen().clickMnuReport();
-    return dynamic_cast<ReportWindow*>(
+    dynamic_cast<desktop::ComparisonScreenWindow*>(program.host.find(screen))
+        ->logic()
+        .clickMnuReport();
+    return dynamic_cast<SummaryReportWindow*>(
         program.host.find(fan ? WindowId::FanReport : WindowId::PumpReport));
 }
 
 } // namespace
 
-class ReportWindowTest : public QObject {
+class SummaryReportWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -132,13 +134,13 @@ class ReportWindowTest : public QObject {
     void reportCommandWhileOpenShowsTheNewResults();
 };
 
-void ReportWindowTest::initTestCase()
+void SummaryReportWindowTest::initTestCase()
 {
     // The program's face and text size, which the layout is made for.
     desktop::ApplyProgramLook(*qApp);
 }
 
-void ReportWindowTest::everyControlStandsWholeAtItsPlace_data()
+void SummaryReportWindowTest::everyControlStandsWholeAtItsPlace_data()
 {
     QTest::addColumn<WindowId>("screen");
     QTest::addColumn<QSize>("outer");
@@ -149,7 +151,7 @@ void ReportWindowTest::everyControlStandsWholeAtItsPlace_data()
     QTest::newRow("pump UK") << WindowId::PumpPrg << QSize(813, 600) << "UK";
 }
 
-void ReportWindowTest::everyControlStandsWholeAtItsPlace()
+void SummaryReportWindowTest::everyControlStandsWholeAtItsPlace()
 {
     QFETCH(WindowId, screen);
     QFETCH(QSize, outer);
@@ -160,7 +162,7 @@ void ReportWindowTest::everyControlStandsWholeAtItsPlace()
         f.Option3.value = false;
         (units == QStringLiteral("UK") ? f.Option2 : f.Option1).value = true;
     }
-    ReportWindow* window = OpenReport(program, screen);
+    SummaryReportWindow* window = OpenReport(program, screen);
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
     QCOMPARE(window->frameGeometry().size(), outer);
@@ -170,7 +172,7 @@ void ReportWindowTest::everyControlStandsWholeAtItsPlace()
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(window->windowTitle(), QStringLiteral("OPERATIONAL COMPARISON"));
 
-    const reports::ReportForm& form = window->report().form();
+    const reports::ReportForm& form = window->logic().form();
     const std::vector<Named> all = Controls(form);
     QStringList faults;
     for (const Named& control : all) {
@@ -227,12 +229,12 @@ void ReportWindowTest::everyControlStandsWholeAtItsPlace()
     QVERIFY(save.right() < print.left() && print.right() < exit.left());
 }
 
-void ReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight_data()
+void SummaryReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight_data()
 {
     everyControlStandsWholeAtItsPlace_data();
 }
 
-void ReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight()
+void SummaryReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight()
 {
     QFETCH(WindowId, screen);
     QFETCH(QString, units);
@@ -242,12 +244,12 @@ void ReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight()
         f.Option3.value = false;
         (units == QStringLiteral("UK") ? f.Option2 : f.Option1).value = true;
     }
-    ReportWindow* window = OpenReport(program, screen);
+    SummaryReportWindow* window = OpenReport(program, screen);
     QStringList faults;
     // The pressure caption and the cost column's heading take two lines;
     // every other caption one, with room to spare in its label.
     const QStringList twoLines = {QStringLiteral("Label9(0)"), QStringLiteral("Label1(0)")};
-    for (const Named& control : Controls(window->report().form())) {
+    for (const Named& control : Controls(window->logic().form())) {
         auto* label = window->findChild<QLabel*>(control.name);
         if (label == nullptr) {
             continue;
@@ -277,20 +279,20 @@ void ReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight()
     QVERIFY2(versus->x() - end >= 8, qPrintable(name->text()));
 }
 
-void ReportWindowTest::longPlainNumbersShowWholeInTheirBoxes_data()
+void SummaryReportWindowTest::longPlainNumbersShowWholeInTheirBoxes_data()
 {
     QTest::addColumn<WindowId>("screen");
     QTest::newRow("fan") << WindowId::FanPrg;
     QTest::newRow("pump") << WindowId::PumpPrg;
 }
 
-void ReportWindowTest::longPlainNumbersShowWholeInTheirBoxes()
+void SummaryReportWindowTest::longPlainNumbersShowWholeInTheirBoxes()
 {
     QFETCH(WindowId, screen);
     desktop_testing::Program program;
     ScreenWithResults(program, screen);
-    ReportWindow* window = OpenReport(program, screen);
-    reports::ReportForm& form = window->report().form();
+    SummaryReportWindow* window = OpenReport(program, screen);
+    reports::ReportForm& form = window->logic().form();
     // The boxes that show a value plain, as it is written without a pattern.
     std::vector<forms::TextBox*> plain = {&form.Text6, &form.Text7, &form.Text16, &form.Text17,
                                           &form.Text19};
@@ -328,12 +330,12 @@ void ReportWindowTest::longPlainNumbersShowWholeInTheirBoxes()
     QCOMPARE(window->findChild<QLineEdit*>("Text25(0)")->font().pixelSize(), programSize);
 }
 
-void ReportWindowTest::valuesAreReadOnlyDisplaysInTheirColours()
+void SummaryReportWindowTest::valuesAreReadOnlyDisplaysInTheirColours()
 {
     desktop_testing::Program program;
     ScreenWithResults(program, WindowId::PumpPrg);
-    ReportWindow* window = OpenReport(program, WindowId::PumpPrg);
-    const reports::ReportForm& form = window->report().form();
+    SummaryReportWindow* window = OpenReport(program, WindowId::PumpPrg);
+    const reports::ReportForm& form = window->logic().form();
     for (const Named& control : Controls(form)) {
         if (control.box == nullptr) {
             continue;
@@ -355,24 +357,24 @@ void ReportWindowTest::valuesAreReadOnlyDisplaysInTheirColours()
     QVERIFY(window->findChild<QPushButton*>("Command1")->font().bold());
 }
 
-void ReportWindowTest::exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn_data()
+void SummaryReportWindowTest::exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn_data()
 {
     QTest::addColumn<bool>("byExit");
     QTest::newRow("Exit") << true;
     QTest::newRow("close box") << false;
 }
 
-void ReportWindowTest::exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn()
+void SummaryReportWindowTest::exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn()
 {
     QFETCH(bool, byExit);
     desktop_testing::Program program;
     program.state.tutorial.TutorialMode = 1;
     program::ComparisonForm& f = ScreenWithResults(program, WindowId::FanPrg);
     program::UnlockAllStages(program.state.tutorial);
-    ReportWindow* window = OpenReport(program, WindowId::FanPrg);
+    SummaryReportWindow* window = OpenReport(program, WindowId::FanPrg);
     QVERIFY(window != nullptr);
     f.Timer1.enabled = false;
-    QPointer<ReportWindow> alive(window);
+    QPointer<SummaryReportWindow> alive(window);
     bool asked = false;
     desktop_testing::WhenModalShows([&](QWidget* modal) {
         asked = true;
@@ -392,11 +394,11 @@ void ReportWindowTest::exitAndCloseBoxShowTheScreenAndMoveTheTutorialOn()
     QCOMPARE(program.endProgramCalls, 0);
 }
 
-void ReportWindowTest::saveAndPrintStandReadyAndExitHasTheFocus()
+void SummaryReportWindowTest::saveAndPrintStandReadyAndExitHasTheFocus()
 {
     desktop_testing::Program program;
     ScreenWithResults(program, WindowId::FanPrg);
-    ReportWindow* window = OpenReport(program, WindowId::FanPrg);
+    SummaryReportWindow* window = OpenReport(program, WindowId::FanPrg);
     auto* save = window->findChild<QPushButton*>("Command2");
     auto* print = window->findChild<QPushButton*>("Command3");
     auto* exit = window->findChild<QPushButton*>("Command1");
@@ -419,11 +421,11 @@ void ReportWindowTest::saveAndPrintStandReadyAndExitHasTheFocus()
     QVERIFY(program.host.find(WindowId::FanReport) == nullptr);
 }
 
-void ReportWindowTest::escapeEndsTheProgram()
+void SummaryReportWindowTest::escapeEndsTheProgram()
 {
     desktop_testing::Program program;
     ScreenWithResults(program, WindowId::PumpPrg);
-    ReportWindow* window = OpenReport(program, WindowId::PumpPrg);
+    SummaryReportWindow* window = OpenReport(program, WindowId::PumpPrg);
     auto* exit = window->findChild<QPushButton*>("Command1");
     exit->setFocus();
     QTest::keyClick(exit, Qt::Key_F9);
@@ -432,20 +434,20 @@ void ReportWindowTest::escapeEndsTheProgram()
     QCOMPARE(program.endProgramCalls, 1);
 }
 
-void ReportWindowTest::reportCommandWhileOpenShowsTheNewResults()
+void SummaryReportWindowTest::reportCommandWhileOpenShowsTheNewResults()
 {
     desktop_testing::Program program;
     ScreenWithResults(program, WindowId::FanPrg);
-    ReportWindow* first = OpenReport(program, WindowId::FanPrg);
+    SummaryReportWindow* first = OpenReport(program, WindowId::FanPrg);
     QCOMPARE(first->findChild<QLineEdit*>("Text8")->text(), QStringLiteral("141,892"));
-    QPointer<ReportWindow> old(first);
+    QPointer<SummaryReportWindow> old(first);
     program.state.results.AnnualKwh[0] = 150000;
-    ReportWindow* second = OpenReport(program, WindowId::FanPrg);
+    SummaryReportWindow* second = OpenReport(program, WindowId::FanPrg);
     QVERIFY(second != nullptr);
     QCOMPARE(second->findChild<QLineEdit*>("Text8")->text(), QStringLiteral("150,000"));
     QVERIFY(second->isVisible());
     QTRY_VERIFY(old.isNull());
 }
 
-PROGRAM_TEST_MAIN(ReportWindowTest)
-#include "report_window_test.moc"
+PROGRAM_TEST_MAIN(SummaryReportWindowTest)
+#include "summary_report_window_test.moc"

@@ -1,13 +1,9 @@
-#include "desktop/report_window.h"
+#include "desktop/summary_report_window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <utility>
 
-#include "desktop/geometry.h"
-#include "desktop/keys.h"
 #include "desktop/picture_widget.h"
 #include "desktop/routed_line_edit.h"
 #include "program/screen_variant.h"
@@ -44,38 +40,23 @@ void ShrinkToFit(QLineEdit* edit)
 
 } // namespace
 
-ReportWindow::ReportWindow(program::Session& session, engine::SystemKind kind, WindowHost& host,
-                           QWidget* owner)
-    : QWidget(owner, kDialogBorder), host_(host),
-      report_(std::make_unique<reports::SummaryReport>(session, kind))
+SummaryReportWindow::SummaryReportWindow(program::Session& session, engine::SystemKind kind,
+                                         WindowHost& host, QWidget* owner)
+    : LogicWindow(program::VariantOf(kind).reportWindow, host, owner, kDialogBorder, session, kind)
 {
-    setObjectName(kind == engine::SystemKind::Fan ? QStringLiteral("FanReport")
-                                                  : QStringLiteral("PumpReport"));
-    setAutoFillBackground(true);
     buildControls();
-    // The window sees every key before its controls.
-    new KeyPreview(this, [this](int code) {
-        forward([this, code] { report_->keyDown(code); });
-        return false;
-    });
+    previewKeys(&reports::SummaryReport::keyDown);
     refresh();
 }
 
-ReportWindow::~ReportWindow() = default;
-
-template <typename Event> void ReportWindow::forward(Event&& event)
+void SummaryReportWindow::buildControls()
 {
-    ForwardEvent(*report_, *this, host_, std::forward<Event>(event));
-}
-
-void ReportWindow::buildControls()
-{
-    reports::ReportForm& f = report_->form();
+    reports::ReportForm& f = logic().form();
     const auto label = [this](forms::Label& model, const QString& name) {
-        bindings_.add<LabelAdapter>(model, this).widget()->setObjectName(name);
+        bindings().add<LabelAdapter>(model, this).widget()->setObjectName(name);
     };
     const auto box = [this](forms::TextBox& model, const QString& name) {
-        LimitedLineEdit* edit = bindings_.add<TextBoxAdapter>(model, this).widget();
+        LimitedLineEdit* edit = bindings().add<TextBoxAdapter>(model, this).widget();
         edit->setObjectName(name);
         edit->setFocusPolicy(Qt::NoFocus);
         values_.push_back(edit);
@@ -130,9 +111,9 @@ void ReportWindow::buildControls()
     boxes(f.Text25, "Text25");
     boxes(f.Text18, "Text18");
 
-    bindings_.add<LineAdapter>(f.systemRule, this).widget()->setObjectName("systemRule");
-    bindings_.add<LineAdapter>(f.footRule, this).widget()->setObjectName("footRule");
-    auto& picture = bindings_.add<PictureAdapter>(f.Picture1, this);
+    bindings().add<LineAdapter>(f.systemRule, this).widget()->setObjectName("systemRule");
+    bindings().add<LineAdapter>(f.footRule, this).widget()->setObjectName("footRule");
+    auto& picture = bindings().add<PictureAdapter>(f.Picture1, this);
     picture.widget()->setObjectName(QStringLiteral("Picture1"));
 
     // Tab order as they stand: Save File, Print, Exit.
@@ -144,62 +125,35 @@ void ReportWindow::buildControls()
                    {&f.Command3, "Command3", &reports::SummaryReport::clickPrint},
                    {&f.Command1, "Command1", &reports::SummaryReport::clickCommand1}};
     for (const auto& button : buttons) {
-        auto& adapter = bindings_.add<CommandAdapter>(*button.model, this);
+        auto& adapter = bindings().add<CommandAdapter>(*button.model, this);
         adapter.widget()->setObjectName(QLatin1String(button.name));
-        adapter.onClicked([this, click = button.click] {
-            forward([this, click] { (report_.get()->*click)(); });
-        });
+        adapter.onClicked(
+            [this, click = button.click] { forward([this, click] { (logic().*click)(); }); });
     }
 }
 
-void ReportWindow::load()
+void SummaryReportWindow::load()
 {
-    report_->load();
-    refresh();
+    LogicWindow::load();
     if (auto* exit = findChild<QPushButton*>(QStringLiteral("Command1"))) {
         exit->setFocus();
     }
 }
 
-void ReportWindow::unload()
+void SummaryReportWindow::refresh()
 {
-    report_->unload();
-    bindings_.refresh();
-}
-
-void ReportWindow::refresh()
-{
-    ShowWindowModel(this, this, report_->form().window, placed_);
-    bindings_.refresh();
+    LogicWindow::refresh();
     for (QLineEdit* value : values_) {
         ShrinkToFit(value);
     }
 }
 
-void ReportWindow::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    forward([this] { report_->closeBox(); });
-}
-
-void ReportWindow::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    FitOuterSize(this, SizeToPixels(report_->form().window.rect));
-}
-
-void ReportWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FitOuterSize(this, SizeToPixels(report_->form().window.rect));
-}
-
-void RegisterReportWindows(WindowHost& host, program::Session& session)
+void RegisterSummaryReportWindows(WindowHost& host, program::Session& session)
 {
     for (const engine::SystemKind kind : {engine::SystemKind::Fan, engine::SystemKind::Pump}) {
         host.registerWindow(program::VariantOf(kind).reportWindow,
                             [&host, &session, kind](QWidget* owner) -> HostedWindow* {
-                                return new ReportWindow(session, kind, host, owner);
+                                return new SummaryReportWindow(session, kind, host, owner);
                             });
     }
 }

@@ -17,11 +17,11 @@ class KeyPreview;
 class PictureWidget;
 class WindowModelView;
 
-class OneValueWindow : public QDialog {
+class InBoxWindow : public QDialog {
     Q_OBJECT
   public:
-    OneValueWindow(forms::OneValueDialog& dialog, QWidget* parent);
-    ~OneValueWindow() override;
+    InBoxWindow(forms::OneValueDialog& dialog, QWidget* parent);
+    ~InBoxWindow() override;
 
     // Loads the dialog and runs it modally until it is no longer open.
     void run();
