@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/kinds.h"
 #include "forms/controls.h"
@@ -94,5 +95,67 @@ struct ReportForm {
 
 // The designed controls of a report window, before its load runs.
 ReportForm MakeReportForm(engine::SystemKind kind);
+
+// Calls visit(name, control) for every label and value box of the form, in
+// the order the window makes them; a numbered family's members are named
+// "Label4(0)" and so on. `Form` is ReportForm or const ReportForm.
+template <typename Form, typename Visit> void ForEachLabelAndBox(Form& f, Visit&& visit)
+{
+    const auto family = [&](auto& members, const char* name) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            visit(std::string(name) + "(" + std::to_string(i) + ")", members[i]);
+        }
+    };
+    visit("Label2", f.Label2);
+    visit("Label7", f.Label7);
+    visit("Label3", f.Label3);
+    family(f.Label4, "Label4");
+    family(f.Label5, "Label5");
+    family(f.Label6, "Label6");
+    family(f.Label8, "Label8");
+    family(f.Label9, "Label9");
+    family(f.Text1, "Text1");
+    visit("Label10", f.Label10);
+    visit("Label11", f.Label11);
+    visit("Label12", f.Label12);
+    visit("Label13", f.Label13);
+    visit("Label14", f.Label14);
+    visit("Label15", f.Label15);
+    visit("Label16", f.Label16);
+    visit("Label21", f.Label21);
+    visit("Label22", f.Label22);
+    visit("Label23", f.Label23);
+    visit("Label24", f.Label24);
+    visit("Label25", f.Label25);
+    family(f.Label1, "Label1");
+    family(f.Label17, "Label17");
+    family(f.Label18, "Label18");
+    family(f.Label19, "Label19");
+    family(f.Label20, "Label20");
+    family(f.Label27, "Label27");
+    visit("Text2", f.Text2);
+    visit("Text3", f.Text3);
+    visit("Text4", f.Text4);
+    visit("Text6", f.Text6);
+    visit("Text7", f.Text7);
+    visit("Text8", f.Text8);
+    visit("Text9", f.Text9);
+    visit("Text10", f.Text10);
+    visit("Text11", f.Text11);
+    visit("Text12", f.Text12);
+    visit("Text13", f.Text13);
+    visit("Text14", f.Text14);
+    visit("Text15", f.Text15);
+    visit("Text16", f.Text16);
+    visit("Text17", f.Text17);
+    visit("Text19", f.Text19);
+    visit("Text20", f.Text20);
+    visit("Text21", f.Text21);
+    visit("Text22", f.Text22);
+    visit("Text23", f.Text23);
+    visit("Text24", f.Text24);
+    family(f.Text25, "Text25");
+    family(f.Text18, "Text18");
+}
 
 } // namespace reports

@@ -16,6 +16,7 @@
 #include "desktop/shell_windows.h"
 #include "desktop/summary_report_window.h"
 #include "desktop/window_host.h"
+#include "program/sample_data.h"
 #include "program/session.h"
 #include "program/state.h"
 
@@ -47,6 +48,19 @@ struct Program {
     {
         platform.showWindow(id);
         return dynamic_cast<desktop::ComparisonScreenWindow*>(host.find(id));
+    }
+
+    // Opens the fan report of the sample application with fixed results.
+    desktop::SummaryReportWindow* openSampleFanReport()
+    {
+        program::WriteSampleRecords(state, engine::SystemKind::Fan);
+        state.results.AnnualKwh = {141892.4, 105750.2, 68632.1};
+        state.results.AnnualCost = {14189.24, 10575.02, 6863.21};
+        state.results.AvgEfficiency = {0.5812, 0.5799, 0.7611};
+        state.results.SavingsVsMethodA = 7326.03;
+        state.results.SavingsVsMethodB = 3711.81;
+        platform.showWindow(forms::WindowId::FanReport);
+        return dynamic_cast<desktop::SummaryReportWindow*>(host.find(forms::WindowId::FanReport));
     }
 };
 

@@ -202,19 +202,8 @@ void ReportPrintTest::cleanup()
 
 SummaryReportWindow* ReportPrintTest::openReport()
 {
-    program::AppState& state = program_->state;
-    program::WriteSampleRecords(state, engine::SystemKind::Fan);
-    state.results.AnnualKwh = {141892.4, 105750.2, 68632.1};
-    state.results.AnnualCost = {14189.24, 10575.02, 6863.21};
-    state.results.AvgEfficiency = {0.5812, 0.5799, 0.7611};
-    state.results.SavingsVsMethodA = 7326.03;
-    state.results.SavingsVsMethodB = 3711.81;
-    program_->platform.showWindow(WindowId::FanReport);
-    auto* window = dynamic_cast<SummaryReportWindow*>(program_->host.find(WindowId::FanReport));
-    if (window != nullptr && !QTest::qWaitForWindowExposed(window)) {
-        return nullptr;
-    }
-    return window;
+    SummaryReportWindow* window = program_->openSampleFanReport();
+    return window != nullptr && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
 ReportPrintTest::Outcome ReportPrintTest::clickPrint(SummaryReportWindow* window)

@@ -7,6 +7,8 @@
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 #include "desktop/geometry.h"
 #include "desktop/picture_widget.h"
@@ -30,56 +32,21 @@ struct Named {
     const forms::TextBox* box;
 };
 
-template <typename Family>
-void AddFamily(std::vector<Named>& all, const char* name, const Family& family)
-{
-    for (std::size_t i = 0; i < family.size(); ++i) {
-        const QString numbered = QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-        if constexpr (std::is_same_v<typename Family::value_type, forms::Label>) {
-            all.push_back({numbered, &family[i], nullptr});
-        } else {
-            all.push_back({numbered, nullptr, &family[i]});
-        }
-    }
-}
-
-// Every label and value box of a report with its widget's name.
+// Every label and value box of a report with its widget's name, but the
+// note, which is never shown.
 std::vector<Named> Controls(const reports::ReportForm& f)
 {
-    std::vector<Named> all{
-        {"Label2", &f.Label2, nullptr},   {"Label7", &f.Label7, nullptr},
-        {"Label10", &f.Label10, nullptr}, {"Label11", &f.Label11, nullptr},
-        {"Label12", &f.Label12, nullptr}, {"Label13", &f.Label13, nullptr},
-        {"Label14", &f.Label14, nullptr}, {"Label15", &f.Label15, nullptr},
-        {"Label16", &f.Label16, nullptr}, {"Label21", &f.Label21, nullptr},
-        {"Label22", &f.Label22, nullptr}, {"Label23", &f.Label23, nullptr},
-        {"Label24", &f.Label24, nullptr}, {"Label25", &f.Label25, nullptr},
-        {"Text2", nullptr, &f.Text2},     {"Text3", nullptr, &f.Text3},
-        {"Text4", nullptr, &f.Text4},     {"Text6", nullptr, &f.Text6},
-        {"Text7", nullptr, &f.Text7},     {"Text8", nullptr, &f.Text8},
-        {"Text9", nullptr, &f.Text9},     {"Text10", nullptr, &f.Text10},
-        {"Text11", nullptr, &f.Text11},   {"Text12", nullptr, &f.Text12},
-        {"Text13", nullptr, &f.Text13},   {"Text14", nullptr, &f.Text14},
-        {"Text15", nullptr, &f.Text15},   {"Text16", nullptr, &f.Text16},
-        {"Text17", nullptr, &f.Text17},   {"Text19", nullptr, &f.Text19},
-        {"Text20", nullptr, &f.Text20},   {"Text21", nullptr, &f.Text21},
-        {"Text22", nullptr, &f.Text22},   {"Text23", nullptr, &f.Text23},
-        {"Text24", nullptr, &f.Text24},
-    };
-    AddFamily(all, "Label1", f.Label1);
-    AddFamily(all, "Label4", f.Label4);
-    AddFamily(all, "Label5", f.Label5);
-    AddFamily(all, "Label6", f.Label6);
-    AddFamily(all, "Label8", f.Label8);
-    AddFamily(all, "Label9", f.Label9);
-    AddFamily(all, "Label17", f.Label17);
-    AddFamily(all, "Label18", f.Label18);
-    AddFamily(all, "Label19", f.Label19);
-    AddFamily(all, "Label20", f.Label20);
-    AddFamily(all, "Label27", f.Label27);
-    AddFamily(all, "Text1", f.Text1);
-    AddFamily(all, "Text18", f.Text18);
-    AddFamily(all, "Text25", f.Text25);
+    std::vector<Named> all;
+    reports::ForEachLabelAndBox(f, [&](const std::string& name, const auto& control) {
+        if (name == "Label3") {
+            return;
+        }
+        if constexpr (std::is_same_v<std::decay_t<decltype(control)>, forms::Label>) {
+            all.push_back({QString::fromStdString(name), &control, nullptr});
+        } else {
+            all.push_back({QString::fromStdString(name), nullptr, &control});
+        }
+    });
     return all;
 }
 

@@ -13,47 +13,18 @@ namespace {
 using engine::SystemKind;
 using forms::Rect;
 
-template <typename Family>
-void AddFamily(std::map<std::string, Rect>& all, const std::string& name, const Family& family)
-{
-    for (std::size_t i = 0; i < family.size(); ++i) {
-        all[name + "(" + std::to_string(i) + ")"] = family[i].rect;
-    }
-}
-
-// Every control of a report under its name.
+// Every shown control of a report under its name (the note never shows).
 std::map<std::string, Rect> PlacesOf(const reports::ReportForm& f)
 {
     std::map<std::string, Rect> all{
-        {"Label2", f.Label2.rect},     {"Label7", f.Label7.rect},     {"Label10", f.Label10.rect},
-        {"Label11", f.Label11.rect},   {"Label12", f.Label12.rect},   {"Label13", f.Label13.rect},
-        {"Label14", f.Label14.rect},   {"Label15", f.Label15.rect},   {"Label16", f.Label16.rect},
-        {"Label21", f.Label21.rect},   {"Label22", f.Label22.rect},   {"Label23", f.Label23.rect},
-        {"Label24", f.Label24.rect},   {"Label25", f.Label25.rect},   {"Text2", f.Text2.rect},
-        {"Text3", f.Text3.rect},       {"Text4", f.Text4.rect},       {"Text6", f.Text6.rect},
-        {"Text7", f.Text7.rect},       {"Text8", f.Text8.rect},       {"Text9", f.Text9.rect},
-        {"Text10", f.Text10.rect},     {"Text11", f.Text11.rect},     {"Text12", f.Text12.rect},
-        {"Text13", f.Text13.rect},     {"Text14", f.Text14.rect},     {"Text15", f.Text15.rect},
-        {"Text16", f.Text16.rect},     {"Text17", f.Text17.rect},     {"Text19", f.Text19.rect},
-        {"Text20", f.Text20.rect},     {"Text21", f.Text21.rect},     {"Text22", f.Text22.rect},
-        {"Text23", f.Text23.rect},     {"Text24", f.Text24.rect},     {"footRule", f.footRule.rect},
-        {"Picture1", f.Picture1.rect}, {"Command1", f.Command1.rect}, {"Command2", f.Command2.rect},
-        {"Command3", f.Command3.rect},
+        {"footRule", f.footRule.rect}, {"Picture1", f.Picture1.rect}, {"Command1", f.Command1.rect},
+        {"Command2", f.Command2.rect}, {"Command3", f.Command3.rect},
     };
-    AddFamily(all, "Label1", f.Label1);
-    AddFamily(all, "Label4", f.Label4);
-    AddFamily(all, "Label5", f.Label5);
-    AddFamily(all, "Label6", f.Label6);
-    AddFamily(all, "Label8", f.Label8);
-    AddFamily(all, "Label9", f.Label9);
-    AddFamily(all, "Label17", f.Label17);
-    AddFamily(all, "Label18", f.Label18);
-    AddFamily(all, "Label19", f.Label19);
-    AddFamily(all, "Label20", f.Label20);
-    AddFamily(all, "Label27", f.Label27);
-    AddFamily(all, "Text1", f.Text1);
-    AddFamily(all, "Text18", f.Text18);
-    AddFamily(all, "Text25", f.Text25);
+    reports::ForEachLabelAndBox(f, [&](const std::string& name, const auto& control) {
+        if (name != "Label3") {
+            all[name] = control.rect;
+        }
+    });
     return all;
 }
 
