@@ -143,7 +143,11 @@ class LogicWindow : public QtWindow, public HostedWindow {
         auto& timer =
             bindings_.add<TimerAdapter>(model, this, [this] { return host_.modalActive(); });
         timer.timer()->setObjectName(QString::fromLatin1(name));
-        timer.onTick([this, tick] { forward([this, tick] { (logic_.get()->*tick)(); }); });
+        timer.onTick([this, tick] {
+            ForwardEvent(
+                *logic_, *this, host_, [this, tick] { (logic_.get()->*tick)(); },
+                host_.windowInUse(this));
+        });
     }
 
     // Runs one event of the logic, then every window shows its model again.

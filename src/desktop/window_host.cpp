@@ -1,9 +1,33 @@
 #include "desktop/window_host.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <algorithm>
 #include <vector>
 
 namespace desktop {
+
+// Notes a hosted window as the one in use when the user or the window
+// manager activates it.
+class ActivationWatch : public QObject {
+  public:
+    ActivationWatch(QWidget* window, WindowHost& host) : QObject(window), host_(host)
+    {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            host_.markInUse(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+  private:
+    WindowHost& host_;
+};
 
 WindowHost::WindowHost() : owner_(std::make_unique<QWidget>()) {}
 
@@ -30,6 +54,7 @@ void WindowHost::show(forms::WindowId id)
             return;
         }
         open_[id] = window;
+        new ActivationWatch(window->widget(), *this);
         const OwnerScope owner(*this, window->widget());
         window->load();
         if (find(id) != window) {
@@ -41,6 +66,7 @@ void WindowHost::show(forms::WindowId id)
     widget->show();
     widget->raise();
     widget->activateWindow();
+    markInUse(widget);
 }
 
 void WindowHost::hide(forms::WindowId id)
@@ -128,6 +154,22 @@ QWidget* WindowHost::dialogParent() const
         }
     }
     return visible;
+}
+
+void WindowHost::markInUse(QWidget* window)
+{
+    std::erase_if(inUse_, [window](const QPointer<QWidget>& used) {
+        return used.isNull() || used == window;
+    });
+    inUse_.emplace_back(window);
+}
+
+QWidget* WindowHost::windowInUse(QWidget* fallback) const
+{
+    const auto used = std::find_if(inUse_.rbegin(), inUse_.rend(), [](const QPointer<QWidget>& w) {
+        return !w.isNull() && w->isVisible();
+    });
+    return used != inUse_.rend() ? used->data() : fallback;
 }
 
 void WindowHost::ReturnFocus(QWidget* owner)

@@ -57,6 +57,10 @@ class WindowHost {
     // event (or load) is running, as that is the window the user works in;
     // else the active one, else any visible one.
     QWidget* dialogParent() const;
+    // The window the user works in: the one last shown or activated that is
+    // still visible, else `fallback`. A timer's tick shows its boxes there,
+    // as no command of the user's says which window asks.
+    QWidget* windowInUse(QWidget* fallback) const;
     // Makes a box's owner the active window again once the box has gone, with
     // the keyboard focus where it was: without a window manager nothing else
     // takes the focus back from the root window.
@@ -97,20 +101,26 @@ class WindowHost {
     std::map<forms::WindowId, HostedWindow*> open_;
     // Innermost last; a window deleted meanwhile reads as null.
     std::vector<QPointer<QWidget>> owners_;
+    // The hosted windows in the order they were last shown or activated.
+    std::vector<QPointer<QWidget>> inUse_;
+    void markInUse(QWidget* window);
+    friend class ActivationWatch;
     int modalDepth_ = 0;
     bool exitWhenLastClosed_ = true;
 };
 
 // Runs one event of a window logic, then the window and every other window
 // show their models again. Nothing runs once the logic has unloaded.
+// Its boxes belong to `owner`, by default the window itself.
 template <typename Logic, typename Event>
-void ForwardEvent(Logic& logic, HostedWindow& window, WindowHost& host, Event&& event)
+void ForwardEvent(Logic& logic, HostedWindow& window, WindowHost& host, Event&& event,
+                  QWidget* owner = nullptr)
 {
     if (!logic.isLoaded()) {
         return;
     }
     {
-        const WindowHost::OwnerScope owner(host, window.widget());
+        const WindowHost::OwnerScope scope(host, owner != nullptr ? owner : window.widget());
         event();
     }
     if (logic.isLoaded()) {

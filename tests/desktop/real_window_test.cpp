@@ -267,6 +267,7 @@ class RealWindowTest : public QObject {
     void messageBoxButtonsHaveNoIcons();
     void boxesInARowStandOnTheScreenAndGiveItTheKeysBack_data();
     void boxesInARowStandOnTheScreenAndGiveItTheKeysBack();
+    void tutorialHintOverTheReportStandsOnItAndGivesItTheKeysBack();
     void enterOnAFocusedButtonPressesIt();
     void oneValueDialogKeepsItsSizeWhileTyping();
 
@@ -463,6 +464,29 @@ void RealWindowTest::boxesInARowStandOnTheScreenAndGiveItTheKeysBack()
     QWidget* menu = QApplication::activePopupWidget();
     QVERIFY(Within(menu, fan()));
     menu->close();
+}
+
+void RealWindowTest::tutorialHintOverTheReportStandsOnItAndGivesItTheKeysBack()
+{
+    desktop_testing::Program program;
+    desktop::ComparisonScreenWindow* fan = program.open(WindowId::FanPrg);
+    QVERIFY(QTest::qWaitForWindowExposed(fan));
+    // The tutorial at its save hint, which the report's load brings on: the
+    // tick is the fan screen's, but the user works in the report.
+    program.state.tutorial.TutorialMode = 1;
+    program.state.tutorial.CurrentTutorialStep = 10;
+    BoxWatch boxes(
+        *screen_, [fan] { return fan; }, 1);
+    desktop::SummaryReportWindow* report = program.openSampleFanReport();
+    QVERIFY(report != nullptr);
+    program.host.refreshAll(); // as after the Report command: the fan screen's timer runs
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.sights.size(), size_t(1), 5000);
+    QCOMPARE(boxes.sights.front().title, QStringLiteral("Tarrowin Electric Program Tutor"));
+    QCOMPARE(boxes.sights.front().owner, static_cast<QWidget*>(report));
+    QVERIFY(boxes.sights.front().inFront);
+    QTRY_VERIFY(report->isActiveWindow());
+    QTRY_COMPARE(screen_->inputFocus(), WindowOf(report));
+    QVERIFY(screen_->above(report, fan));
 }
 
 void RealWindowTest::enterOnAFocusedButtonPressesIt()
