@@ -182,20 +182,6 @@ class CircleWidget : public QWidget {
     }
 };
 
-void Place(QWidget* widget, const forms::Rect& rect, bool visible)
-{
-    const QRect pixels = ToPixels(rect);
-    if (widget->geometry() != pixels) {
-        widget->setGeometry(pixels);
-    }
-    if (widget->isVisibleTo(widget->parentWidget()) != visible) {
-        if (!visible) {
-            HandFocusToWindow(widget);
-        }
-        widget->setVisible(visible);
-    }
-}
-
 void SetColour(QWidget* widget, QPalette::ColorRole role, forms::Color colour,
                bool transparent = false)
 {
@@ -232,6 +218,20 @@ void SetEnabled(QWidget* widget, bool enabled)
 }
 
 } // namespace
+
+void Place(QWidget* widget, const forms::Rect& rect, bool visible)
+{
+    const QRect pixels = ToPixels(rect);
+    if (widget->geometry() != pixels) {
+        widget->setGeometry(pixels);
+    }
+    if (widget->isVisibleTo(widget->parentWidget()) != visible) {
+        if (!visible) {
+            HandFocusToWindow(widget);
+        }
+        widget->setVisible(visible);
+    }
+}
 
 TextBoxAdapter::TextBoxAdapter(const forms::TextBox& model, QWidget* parent)
     : model_(model), edit_(new LimitedLineEdit(parent))

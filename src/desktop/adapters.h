@@ -71,6 +71,10 @@ class TextBoxAdapter : public Binding {
     LimitedLineEdit* edit_;
 };
 
+// Puts a widget at its model's place and shows or hides it; a widget hidden
+// while it has the focus hands the focus to its window first.
+void Place(QWidget* widget, const forms::Rect& rect, bool visible);
+
 // A label's font, from the font it has now, and its text as the label shows
 // it (line ends as line feeds).
 QFont LabelFont(const forms::Label& label, QFont font);

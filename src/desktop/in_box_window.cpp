@@ -14,16 +14,6 @@
 
 namespace desktop {
 
-namespace {
-
-void Place(QWidget* widget, const forms::Rect& rect, bool visible)
-{
-    widget->setGeometry(ToPixels(rect));
-    widget->setVisible(visible);
-}
-
-} // namespace
-
 InBoxWindow::InBoxWindow(forms::OneValueDialog& dialog, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),

@@ -50,15 +50,21 @@ struct Program {
         return dynamic_cast<desktop::ComparisonScreenWindow*>(host.find(id));
     }
 
-    // Opens the fan report of the sample application with fixed results.
-    desktop::SummaryReportWindow* openSampleFanReport()
+    // Fixed results near the sample application's, as a Calculate leaves them.
+    void writeSampleResults()
     {
-        program::WriteSampleRecords(state, engine::SystemKind::Fan);
         state.results.AnnualKwh = {141892.4, 105750.2, 68632.1};
         state.results.AnnualCost = {14189.24, 10575.02, 6863.21};
         state.results.AvgEfficiency = {0.5812, 0.5799, 0.7611};
         state.results.SavingsVsMethodA = 7326.03;
         state.results.SavingsVsMethodB = 3711.81;
+    }
+
+    // Opens the fan report of the sample application with those results.
+    desktop::SummaryReportWindow* openSampleFanReport()
+    {
+        program::WriteSampleRecords(state, engine::SystemKind::Fan);
+        writeSampleResults();
         platform.showWindow(forms::WindowId::FanReport);
         return dynamic_cast<desktop::SummaryReportWindow*>(host.find(forms::WindowId::FanReport));
     }

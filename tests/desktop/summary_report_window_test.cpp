@@ -57,16 +57,20 @@ program::ComparisonForm& ScreenWithResults(desktop_testing::Program& program, Wi
     desktop::ComparisonScreenWindow* window = program.open(screen);
     program::ComparisonForm& f = window->logic().form();
     screens::LoadSampleData(program.session, f);
-    program::ComparisonResults& r = program.state.results;
-    r.AnnualKwh = {141892.4, 105750.2, 68632.1};
-    r.AnnualCost = {14189.24, 10575.02, 6863.21};
-    r.AvgEfficiency = {0.5812, 0.5799, 0.7611};
-    r.SavingsVsMethodA = 7326.03;
-    r.SavingsVsMethodB = 3711.81;
+    program.writeSampleResults();
     f.Text[23].text = "7,326";
     f.Text[24].text = "3,712";
     f.mnudemofile.caption = program.msg.MsgMenuReport;
     return f;
+}
+
+// The screen's unit option for "US", "UK" or "MT".
+void ChooseUnits(program::ComparisonForm& f, const QString& units)
+{
+    if (units != QStringLiteral("US")) {
+        f.Option3.value = false;
+        (units == QStringLiteral("UK") ? f.Option2 : f.Option1).value = true;
+    }
 }
 
 SummaryReportWindow* OpenReport(desktop_testing::Program& program, WindowId screen)
@@ -124,11 +128,7 @@ void SummaryReportWindowTest::everyControlStandsWholeAtItsPlace()
     QFETCH(QSize, outer);
     QFETCH(QString, units);
     desktop_testing::Program program;
-    program::ComparisonForm& f = ScreenWithResults(program, screen);
-    if (units != QStringLiteral("US")) {
-        f.Option3.value = false;
-        (units == QStringLiteral("UK") ? f.Option2 : f.Option1).value = true;
-    }
+    ChooseUnits(ScreenWithResults(program, screen), units);
     SummaryReportWindow* window = OpenReport(program, screen);
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
@@ -206,11 +206,7 @@ void SummaryReportWindowTest::captionsStandOnOneLineOrWrapWithinTheirHeight()
     QFETCH(WindowId, screen);
     QFETCH(QString, units);
     desktop_testing::Program program;
-    program::ComparisonForm& f = ScreenWithResults(program, screen);
-    if (units != QStringLiteral("US")) {
-        f.Option3.value = false;
-        (units == QStringLiteral("UK") ? f.Option2 : f.Option1).value = true;
-    }
+    ChooseUnits(ScreenWithResults(program, screen), units);
     SummaryReportWindow* window = OpenReport(program, screen);
     QStringList faults;
     // The pressure caption and the cost column's heading take two lines;
